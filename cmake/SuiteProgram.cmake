@@ -1,0 +1,33 @@
+# Every folder of the suite is built the same way: its sources form a static library, its
+# *_test.cpp files one GoogleTest binary registered with CTest, and a program folder's main.cpp
+# a tiny executable on top of the library. Includes are spelled from the repository's root
+# ("platform/core/cstring.h"), so names never clash between folders.
+
+# suite_library(LIB [TESTS name] [DEPENDS lib...] [TEST_DEPENDS lib...])
+function(suite_library lib)
+    cmake_parse_arguments(ARG "" "TESTS" "DEPENDS;TEST_DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "(_test|/main)\\.cpp$")
+    add_library(${lib} STATIC ${sources})
+    target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${lib} PUBLIC ${ARG_DEPENDS})
+
+    if(NOT ARG_TESTS)
+        set(ARG_TESTS ${lib})
+    endif()
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    if(tests)
+        add_executable(${ARG_TESTS}_test ${tests})
+        target_link_libraries(${ARG_TESTS}_test PRIVATE ${lib} platform_testing ${ARG_TEST_DEPENDS})
+        gtest_discover_tests(${ARG_TESTS}_test DISCOVERY_MODE PRE_TEST
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+endfunction()
+
+# suite_program(NAME [DEPENDS lib...]): library NAME_lib, executable NAME, tests NAME_test.
+function(suite_program name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    suite_library(${name}_lib TESTS ${name} DEPENDS shell ${ARG_DEPENDS})
+    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_lib)
+endfunction()
