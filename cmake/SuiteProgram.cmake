@@ -20,7 +20,7 @@ function(suite_library lib)
         add_executable(${ARG_TESTS}_test ${tests})
         target_link_libraries(${ARG_TESTS}_test PRIVATE ${lib} platform_testing ${ARG_TEST_DEPENDS})
         gtest_discover_tests(${ARG_TESTS}_test DISCOVERY_MODE PRE_TEST
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
     endif()
 endfunction()
 

@@ -19,6 +19,9 @@ struct RECT {
     LONG right = 0;
     LONG bottom = 0;
 };
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
 
 class CPoint : public POINT {
 public:

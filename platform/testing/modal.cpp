@@ -1,0 +1,52 @@
+#include "platform/testing/modal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+namespace testing_support {
+namespace {
+constexpr int kPatienceMs = 5000;
+
+void Poll(std::function<QWidget*()> find, std::function<void(QWidget*)> action, int waited)
+{
+    QTimer::singleShot(10, [find = std::move(find), action = std::move(action), waited]() mutable {
+        // A window that is up takes keys only once the desktop has made it active.
+        QWidget* widget = find();
+        if (widget && widget->isVisible() && (widget->isActiveWindow() || waited > 1000)) {
+            action(widget);
+        } else if (waited < kPatienceMs) {
+            Poll(std::move(find), std::move(action), waited + 10);
+        }
+    });
+}
+}  // namespace
+
+void WhenModal(std::function<void(QWidget*)> action, QWidget* skip)
+{
+    Poll(
+        [skip]() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal == skip ? nullptr : modal;
+        },
+        std::move(action), 0);
+}
+
+void WhenPopup(std::function<void(QWidget*)> action)
+{
+    Poll([] { return QApplication::activePopupWidget(); }, std::move(action), 0);
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 2000) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+}  // namespace testing_support

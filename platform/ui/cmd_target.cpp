@@ -1,0 +1,53 @@
+#include "platform/ui/cmd_target.h"
+
+const CRuntimeClass CCmdTarget::classRecord{"CCmdTarget", &CObject::classRecord};
+
+const MessageEntry* MessageMap::FindMessage(UINT message) const
+{
+    for (const MessageMap* map = this; map; map = map->base) {
+        for (const MessageEntry& entry : map->entries) {
+            if (entry.message == message && message != WM_COMMAND) return &entry;
+        }
+    }
+    return nullptr;
+}
+
+const MessageEntry* MessageMap::FindCommand(UINT id, int code) const
+{
+    for (const MessageMap* map = this; map; map = map->base) {
+        for (const MessageEntry& entry : map->entries) {
+            if (entry.TakesCommand(id, code)) return &entry;
+        }
+    }
+    return nullptr;
+}
+
+const MessageMap* CCmdTarget::GetMessageMap() const
+{
+    static const MessageMap map{nullptr, {}};
+    return &map;
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound)
+{
+    const MessageEntry* entry = GetMessageMap()->FindCommand(nID, nCode);
+    if (!entry) return FALSE;
+    if (pFound) {
+        *pFound = entry;
+        return TRUE;
+    }
+    MessageCall call{WM_COMMAND, nID, reinterpret_cast<LPARAM>(pExtra)};
+    entry->call(*this, call);
+    return TRUE;
+}
+
+void CCmdUI::DoUpdate(CCmdTarget* target, BOOL bDisableIfNoHandler)
+{
+    m_bEnableChanged = false;
+    const BOOL handled = target->OnCmdMsg(m_nID, CN_UPDATE_COMMAND_UI, this);
+    if (handled && m_bEnableChanged) return;
+    if (handled || !bDisableIfNoHandler) return;
+    // Nobody fills the element in: it is enabled exactly while some target takes the command.
+    const MessageEntry* found = nullptr;
+    Enable(target->OnCmdMsg(m_nID, CN_COMMAND, nullptr, &found));
+}

@@ -1,0 +1,164 @@
+#include "platform/ui/dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFontMetrics>
+
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/window_bridge.h"
+#include "platform/ui/window_classes.h"
+
+namespace {
+// Esc and the other ways Qt rejects a dialog arrive as Cancel, the way the dialog's own
+// message map expects them.
+class DialogWidget : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override
+    {
+        if (WindowBridge* bridge = WindowBridge::Of(this)) {
+            bridge->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    }
+};
+
+class DialogBridge : public WindowBridge {
+public:
+    using WindowBridge::WindowBridge;
+
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        // A dialog closes the way its Cancel button does.
+        if (message == WM_CLOSE) return Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return WindowBridge::DefaultProc(message, wParam, lParam);
+    }
+};
+
+// The template's font is the desktop's user-interface font at the template's point size.
+QFont TemplateFont(const DialogTemplate& dialog)
+{
+    QFont font = QApplication::font();
+    if (dialog.fontPointSize > 0) font.setPointSize(dialog.fontPointSize);
+    return font;
+}
+
+DialogBaseUnits BaseUnitsOf(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int alphabet =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(alphabet / 26 + 1) / 2, metrics.height()};
+}
+}  // namespace
+
+const CRuntimeClass CDialog::classRecord{"CDialog", &CWnd::classRecord};
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd) DestroyWindow();
+}
+
+const MessageMap* CDialog::GetMessageMap() const
+{
+    static const MessageMap map{CWnd::GetMessageMap(), {
+        msg::On<WM_INITDIALOG>(&CDialog::OnInitDialog),
+        msg::Command(IDOK, &CDialog::OnOK),
+        msg::Command(IDCANCEL, &CDialog::OnCancel),
+    }};
+    return &map;
+}
+
+BOOL CDialog::CreateFromTemplate()
+{
+    const DialogTemplate* dialog = resources::FindDialog(m_nIDHelp);
+    if (!dialog) return FALSE;
+
+    QWidget* owner = WidgetOf(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    if (!owner) owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    auto* widget = new DialogWidget(owner);
+    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           ((dialog->style & WS_SYSMENU) ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                                         : Qt::WindowFlags()));
+    const QFont font = TemplateFont(*dialog);
+    widget->setFont(font);
+    const DialogBaseUnits base = BaseUnitsOf(font);
+    const CRect frame = DialogUnitsToPixels(
+        CRect(dialog->x, dialog->y, dialog->x + dialog->cx, dialog->y + dialog->cy), base);
+
+    const CREATESTRUCT cs{nullptr, nullptr, 0, frame.Height(), frame.Width(), frame.top, frame.left,
+                          dialog->style, dialog->caption, "#32770", dialog->exStyle};
+    auto* bridge = new DialogBridge(widget, cs);
+    bridge->Attach(this);
+    bridge->SetText(ToQt(dialog->caption));
+    widget->setFixedSize(frame.Width(), frame.Height());
+
+    for (const DialogItemTemplate& item : dialog->items) {
+        const CRect r = DialogUnitsToPixels(
+            CRect(item.x, item.y, item.x + item.cx, item.y + item.cy), base);
+        const CREATESTRUCT control{nullptr, bridge, item.id, r.Height(), r.Width(), r.top, r.left,
+                                   item.style | WS_CHILD | WS_VISIBLE, item.text,
+                                   item.windowClass, item.exStyle};
+        CreateWindowOfClass(control, widget);
+    }
+    return TRUE;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!CreateFromTemplate()) return -1;
+    m_ended = false;
+    m_nModalResult = -1;
+
+    QWidget* widget = m_hWnd->widget();
+    const BOOL setFocus = static_cast<BOOL>(SendMessage(WM_INITDIALOG));
+    if (!m_ended && m_hWnd) {
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
+        if (setFocus) {
+            // The first control that Tab reaches, in creation order.
+            for (QObject* child : widget->children()) {
+                WindowBridge* control = WindowBridge::Of(qobject_cast<QWidget*>(child));
+                if (control && (control->style() & WS_TABSTOP) && control->widget()->isEnabled()) {
+                    control->widget()->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+        }
+        widget->activateWindow();
+        QEventLoop loop;
+        m_pLoop = &loop;
+        if (!m_ended) loop.exec(QEventLoop::DialogExec);
+        m_pLoop = nullptr;
+    }
+    if (m_hWnd) DestroyWindow();
+    return m_nModalResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    m_ended = true;
+    if (m_pLoop) m_pLoop->quit();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }

@@ -1,0 +1,157 @@
+// A dialog made from its template and run modally, driven the way a user drives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/core/code_page.h"
+#include "platform/testing/modal.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/test_dialog.h"
+
+using testing_support::WhenModal;
+using testing_support::WhenPopup;
+
+namespace {
+QLineEdit* EditOf(QWidget* dialog) { return dialog->findChild<QLineEdit*>(); }
+
+QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+TEST(Dialog, EnterRunsTheExchangeFromTheControlsAndEndsWithOk)
+{
+    CTestDlg dlg;
+    WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(QApplication::focusWidget(), EditOf(dialog)) << "first tab stop has the focus";
+        QTest::keyClicks(EditOf(dialog), "typed");
+        QTest::keyClick(EditOf(dialog), Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_strText, "typed");
+    EXPECT_EQ(dlg.m_log, "[to controls][init][from controls]");
+    EXPECT_EQ(dlg.m_hWnd, nullptr) << "the window is gone when the modal run returns";
+}
+
+TEST(Dialog, EscCloseBoxAndSystemCloseEndWithCancelAndNoExchange)
+{
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* dialog) { QTest::keyClick(EditOf(dialog), Qt::Key_Escape); },
+        [](QWidget* dialog) { dialog->close(); },
+        [](QWidget* dialog) { QTest::mouseClick(ButtonNamed(dialog, "Cancel"), Qt::LeftButton); },
+        [](QWidget* dialog) {
+            QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
+            WhenPopup([](QWidget* popup) {
+                auto* menu = static_cast<QMenu*>(popup);
+                ASSERT_EQ(menu->actions().size(), 2);
+                EXPECT_EQ(menu->actions()[0]->text(), "&Move");
+                EXPECT_EQ(menu->actions()[1]->text(), "&Close");
+                menu->actions()[1]->trigger();
+            });
+        },
+    };
+    for (const auto& way : ways) {
+        CTestDlg dlg;
+        WhenModal([&way](QWidget* dialog) {
+            QTest::keyClicks(EditOf(dialog), "lost");
+            way(dialog);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.m_strText, "");
+        EXPECT_EQ(dlg.m_log.find("[from controls]"), std::string::npos);
+    }
+}
+
+TEST(Dialog, ButtonNotificationReachesTheDialogsMap)
+{
+    CTestDlg dlg;
+    QString shown;
+    WhenModal([&shown](QWidget* dialog) {
+        QTest::keyClicks(EditOf(dialog), "typed");
+        QTest::mouseClick(ButtonNamed(dialog, "Press"), Qt::LeftButton);
+        shown = EditOf(dialog)->text();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shown, "pressed");
+}
+
+TEST(Dialog, RightClickOnTheBackgroundOpensTheSystemMenuButNotOnAControl)
+{
+    CTestDlg dlg;
+    bool openedOnButton = false;
+    WhenModal([&openedOnButton](QWidget* dialog) {
+        QPushButton* press = ButtonNamed(dialog, "Press");
+        QContextMenuEvent onButton(QContextMenuEvent::Mouse, QPoint(2, 2), press->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(press, &onButton);
+        openedOnButton = QApplication::activePopupWidget() != nullptr;
+        const QPoint background(dialog->width() - 3, dialog->height() - 3);
+        QContextMenuEvent onBackground(QContextMenuEvent::Mouse, background, dialog->mapToGlobal(background));
+        QApplication::sendEvent(dialog, &onBackground);
+        WhenPopup([](QWidget* popup) { static_cast<QMenu*>(popup)->actions().back()->trigger(); });
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_FALSE(openedOnButton);
+    EXPECT_NE(dlg.m_log.find("[syscommand 61536]"), std::string::npos) << "SC_CLOSE was chosen";
+}
+
+TEST(Dialog, StaticTextShowsAmpersandsUnlessPrefixProcessingIsOff)
+{
+    CTestDlg dlg;
+    QStringList labels;
+    WhenModal([&labels](QWidget* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(labels, QStringList({"Name & more", "A & B"}));
+}
+
+TEST(Dialog, SystemMenuTakesAppendedItemsInOrder)
+{
+    CTestDlg dlg;
+    WhenModal([&dlg](QWidget* dialog) {
+        CMenu* menu = dlg.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        menu->AppendMenu(MF_SEPARATOR);
+        menu->AppendMenu(MF_STRING, 0x0010, "&Extra...");
+        EXPECT_EQ(dlg.GetSystemMenu(FALSE), menu) << "the same menu, not a fresh copy";
+        QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
+        WhenPopup([](QWidget* popup) {
+            const auto actions = static_cast<QMenu*>(popup)->actions();
+            ASSERT_EQ(actions.size(), 4);
+            EXPECT_TRUE(actions[2]->isSeparator());
+            EXPECT_EQ(actions[3]->text(), "&Extra...");
+            actions[3]->trigger();
+            QApplication::activeModalWidget()->close();
+        });
+    });
+    dlg.DoModal();
+    EXPECT_NE(dlg.m_log.find("[syscommand 16]"), std::string::npos);
+}
+
+TEST(Dialog, TextCrossesToQtInTheCodePage)
+{
+    CTestDlg dlg;
+    QString shown;
+    WhenModal([&dlg, &shown](QWidget* dialog) {
+        dlg.m_strText = "Окно №1"_cp1251;
+        dlg.UpdateData(FALSE);
+        shown = EditOf(dialog)->text();
+        EditOf(dialog)->setText(QString::fromUtf8("Ё€™ ☃"));
+        dlg.UpdateData(TRUE);
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shown, QString::fromUtf8("Окно №1"));
+    EXPECT_EQ(dlg.m_strText, CString("\xA8\x88\x99 ?"));
+}
+}  // namespace

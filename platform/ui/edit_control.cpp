@@ -1,0 +1,34 @@
+// The edit class: a one-line edit box that scrolls its text sideways.
+#include <QLineEdit>
+
+#include "platform/ui/native_controls.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window_bridge.h"
+
+namespace {
+class EditBridge : public WindowBridge {
+public:
+    EditBridge(QLineEdit* edit, const CREATESTRUCT& cs, UINT classStyle)
+        : WindowBridge(edit, cs, classStyle), m_edit(edit)
+    {
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { Notify(EN_CHANGE); });
+    }
+
+    QString Text() const override { return m_edit->text(); }
+    void SetText(const QString& text) override { m_edit->setText(text); }
+
+private:
+    QLineEdit* m_edit;
+};
+}  // namespace
+
+WindowBridge* CreateEditControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle)
+{
+    auto* edit = new QLineEdit(parent);
+    ApplyTabStop(edit, cs.style);
+    edit->setFrame((cs.style & WS_BORDER) || (cs.dwExStyle & WS_EX_CLIENTEDGE));
+    edit->setReadOnly(cs.style & ES_READONLY);
+    auto* bridge = new EditBridge(edit, cs, classStyle);
+    bridge->SetText(ToQt(cs.lpszName));
+    return bridge;
+}

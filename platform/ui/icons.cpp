@@ -1,0 +1,68 @@
+#include "platform/ui/icons.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <map>
+#include <memory>
+
+#include "platform/ui/paint_bridge.h"
+#include "platform/ui/resources.h"
+
+namespace {
+QPixmap DrawPicture(const IconTemplate& art, int edge)
+{
+    QPixmap picture(edge, edge);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    const qreal margin = edge / 16.0;
+    tile.addRoundedRect(QRectF(margin, margin, edge - 2 * margin, edge - 2 * margin), edge / 5.0,
+                        edge / 5.0);
+    painter.fillPath(tile, QColorOf(art.tile));
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(edge * 5 / 8);
+    painter.setFont(font);
+    painter.setPen(QColorOf(art.ink));
+    painter.drawText(QRect(0, 0, edge, edge), Qt::AlignCenter, QString(QChar(art.initial)));
+    return picture;
+}
+}  // namespace
+
+HICON LoadIconResource(UINT id)
+{
+    static std::map<UINT, std::unique_ptr<IconImage>> loaded;
+    if (auto found = loaded.find(id); found != loaded.end()) return found->second.get();
+    const IconTemplate* art = resources::FindIcon(id);
+    if (!art) return nullptr;
+    auto image = std::make_unique<IconImage>();
+    for (const int edge : {16, 32, 48}) {
+        image->pictures[edge] = DrawPicture(*art, edge);
+        image->icon.addPixmap(image->pictures[edge]);
+    }
+    return loaded.emplace(id, std::move(image)).first->second.get();
+}
+
+QIcon QtIcon(HICON hIcon) { return hIcon ? hIcon->icon : QIcon(); }
+
+QPixmap IconPicture(HICON hIcon, int edge)
+{
+    if (!hIcon || hIcon->pictures.empty()) return {};
+    const auto found = hIcon->pictures.lower_bound(edge);
+    return found == hIcon->pictures.end() ? hIcon->pictures.rbegin()->second : found->second;
+}
+
+int GetSystemMetrics(int nIndex)
+{
+    switch (nIndex) {
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
+    case SM_CXSMICON:
+    case SM_CYSMICON:
+        return 16;
+    default:
+        return 0;
+    }
+}

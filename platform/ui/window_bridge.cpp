@@ -1,0 +1,376 @@
+#include "platform/ui/window_bridge.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QWindow>
+#include <cstring>
+
+#include "platform/ui/dc.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/virtual_keys.h"
+#include "platform/ui/window_classes.h"
+
+// The Qt event being turned into messages, and which of them reached default processing.
+struct WindowBridge::InFlight {
+    QEvent* event;
+    UINT deliverOn;  // the message whose default processing hands the event to the widget
+    bool delivered = false;
+    bool keyDownDefault = false;
+};
+
+namespace {
+const char* const kBridgeProperty = "classLibraryWindow";
+
+UINT MouseKeyFlags(const QMouseEvent& e)
+{
+    UINT flags = 0;
+    if (e.buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+    if (e.buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+    if (e.modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (e.modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+    return flags;
+}
+
+LPARAM PointParam(QPoint p)
+{
+    return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
+}
+
+LPARAM KeyFlags(const QKeyEvent& e)
+{
+    return MAKELPARAM(static_cast<WORD>(e.count()), e.isAutoRepeat() ? 0x4000 : 0);
+}
+}  // namespace
+
+WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classStyle)
+    : QObject(widget),
+      m_widget(widget),
+      m_id(cs.id),
+      m_style(cs.style),
+      m_exStyle(cs.dwExStyle),
+      m_classStyle(classStyle)
+{
+    widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    widget->setProperty(kBridgeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    widget->installEventFilter(this);
+    if (widget->isWindow() && (m_style & WS_SYSMENU)) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this] {
+            ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0)));
+        });
+    }
+}
+
+WindowBridge::~WindowBridge()
+{
+    if (m_standIn) m_standIn->m_hWnd = nullptr;
+    if (CWnd* owner = m_owner) {
+        Detach();
+        owner->PostNcDestroy();
+    }
+}
+
+WindowBridge* WindowBridge::Of(const QWidget* widget)
+{
+    if (!widget) return nullptr;
+    return static_cast<WindowBridge*>(widget->property(kBridgeProperty).value<QObject*>());
+}
+
+void WindowBridge::Attach(CWnd* owner)
+{
+    m_owner = owner;
+    owner->m_hWnd = this;
+}
+
+void WindowBridge::Detach()
+{
+    if (m_owner) m_owner->m_hWnd = nullptr;
+    m_owner = nullptr;
+}
+
+CWnd* WindowBridge::StandIn()
+{
+    if (!m_standIn) {
+        m_standIn = std::make_unique<CWnd>();
+        m_standIn->m_hWnd = this;
+    }
+    return m_standIn.get();
+}
+
+LRESULT WindowBridge::Send(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_owner) return m_owner->WindowProc(message, wParam, lParam);
+    return DefaultProc(message, wParam, lParam);
+}
+
+void WindowBridge::Notify(UINT code)
+{
+    QWidget* parent = m_widget ? m_widget->parentWidget() : nullptr;
+    if (WindowBridge* target = Of(parent)) {
+        target->Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_id), static_cast<WORD>(code)),
+                     reinterpret_cast<LPARAM>(this));
+    }
+}
+
+bool WindowBridge::DeliverInFlight(UINT message)
+{
+    if (!m_inFlight || m_inFlight->delivered || !m_widget) return false;
+    if (message == WM_KEYDOWN && m_inFlight->deliverOn == WM_CHAR) {
+        m_inFlight->keyDownDefault = true;  // the widget gets the key with its character
+        return true;
+    }
+    if (message != m_inFlight->deliverOn) return false;
+    if (message == WM_CHAR && !m_inFlight->keyDownDefault) return false;
+    m_inFlight->delivered = true;
+    static_cast<QObject*>(m_widget.data())->event(m_inFlight->event);
+    return true;
+}
+
+LRESULT WindowBridge::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (DeliverInFlight(message)) return 0;
+    switch (message) {
+    case WM_SETTEXT:
+        if (m_widget) SetText(ToQt(reinterpret_cast<const char*>(lParam)));
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+        return m_widget ? FromQt(Text()).GetLength() : 0;
+    case WM_GETTEXT: {
+        if (!m_widget || wParam == 0) return 0;
+        const CString text = FromQt(Text());
+        const auto n = std::min<std::size_t>(wParam - 1, static_cast<std::size_t>(text.GetLength()));
+        std::memcpy(reinterpret_cast<char*>(lParam), text.GetString(), n);
+        reinterpret_cast<char*>(lParam)[n] = '\0';
+        return static_cast<LRESULT>(n);
+    }
+    case WM_SETICON: {
+        HICON& slot = wParam == ICON_BIG ? m_bigIcon : m_smallIcon;
+        const HICON previous = slot;
+        slot = reinterpret_cast<HICON>(lParam);
+        if (m_widget && IsTopLevel()) m_widget->setWindowIcon(QtIcon(m_bigIcon ? m_bigIcon : m_smallIcon));
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+            Send(WM_CLOSE, 0, 0);
+            break;
+        case SC_MOVE:
+            if (m_widget && m_widget->windowHandle()) m_widget->windowHandle()->startSystemMove();
+            break;
+        case SC_MINIMIZE:
+            if (m_widget) m_widget->showMinimized();
+            break;
+        case SC_RESTORE:
+            if (m_widget) m_widget->showNormal();
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case WM_CLOSE:
+        if (m_owner) {
+            m_owner->DestroyWindow();
+        } else if (m_widget) {
+            m_widget->deleteLater();
+        }
+        return 0;
+    case WM_ERASEBKGND:
+    case WM_ICONERASEBKGND:
+        if (CDC* dc = DeviceContextFromHandle(reinterpret_cast<HDC>(wParam)); dc && m_widget) {
+            const QRect r = m_widget->rect();
+            dc->FillSolidRect(r.x(), r.y(), r.width(), r.height(),
+                              ColorOf(m_widget->palette().color(m_widget->backgroundRole())));
+        }
+        return TRUE;
+    case WM_CONTEXTMENU:
+        if (m_widget && SystemMenu()) {
+            const QPoint global(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                                static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
+            if (!m_widget->childAt(m_widget->mapFromGlobal(global))) ShowSystemMenu(global);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+QString WindowBridge::Text() const { return m_widget ? m_widget->windowTitle() : QString(); }
+
+void WindowBridge::SetText(const QString& text)
+{
+    if (m_widget) m_widget->setWindowTitle(text);
+}
+
+CMenu* WindowBridge::SystemMenu()
+{
+    if (!(m_style & WS_SYSMENU) || !IsTopLevel()) return nullptr;
+    if (!m_systemMenu) RevertSystemMenu();
+    return m_systemMenu.get();
+}
+
+void WindowBridge::RevertSystemMenu()
+{
+    m_systemMenu = std::make_unique<CMenu>();
+    m_systemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    m_systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+}
+
+void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
+{
+    CMenu* menu = SystemMenu();
+    if (!menu || !m_widget) return;
+    auto* popup = new QMenu(m_widget);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CMenu::Item& item : menu->items()) {
+        if (item.flags & MF_SEPARATOR) {
+            popup->addSeparator();
+            continue;
+        }
+        QString text = ToQt(item.text);
+        const qsizetype tab = text.indexOf('\t');
+        QAction* action = popup->addAction(tab < 0 ? text : text.left(tab));
+        if (tab >= 0) action->setShortcut(QKeySequence(text.mid(tab + 1)));
+        action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+        const UINT id = item.id;
+        QObject::connect(action, &QAction::triggered, this, [this, id] {
+            Send(WM_SYSCOMMAND, id, 0);
+        });
+    }
+    popup->popup(globalPos);
+}
+
+void WindowBridge::PaintInto(QPainter& painter)
+{
+    QPainter* saved = m_paintPainter;
+    m_paintPainter = &painter;
+    Send(WM_PAINT, 0, 0);
+    m_paintPainter = saved;
+}
+
+bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_widget || !m_owner) return false;
+    return Dispatch(event);
+}
+
+bool WindowBridge::Dispatch(QEvent* event)
+{
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    InFlight inFlight{event, 0};
+
+    switch (event->type()) {
+    case QEvent::Paint:
+        message = WM_PAINT;
+        break;
+    case QEvent::Resize: {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        message = WM_SIZE;
+        wParam = m_widget->isMinimized() ? SIZE_MINIMIZED
+                 : m_widget->isMaximized() ? SIZE_MAXIMIZED
+                                           : SIZE_RESTORED;
+        lParam = MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height()));
+        break;
+    }
+    case QEvent::FocusIn:
+        message = WM_SETFOCUS;
+        break;
+    case QEvent::FocusOut:
+        message = WM_KILLFOCUS;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const bool left = e->button() == Qt::LeftButton;
+        const bool right = e->button() == Qt::RightButton;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            message = left ? WM_LBUTTONDOWN : right ? WM_RBUTTONDOWN : 0;
+            break;
+        case QEvent::MouseButtonRelease:
+            message = left ? WM_LBUTTONUP : right ? WM_RBUTTONUP : 0;
+            break;
+        case QEvent::MouseButtonDblClick:
+            // Without CS_DBLCLKS the second click of a pair is just another press.
+            message = !left                          ? (right ? WM_RBUTTONDOWN : 0)
+                      : (m_classStyle & CS_DBLCLKS) ? WM_LBUTTONDBLCLK
+                                                    : WM_LBUTTONDOWN;
+            break;
+        default:
+            message = WM_MOUSEMOVE;
+            break;
+        }
+        wParam = MouseKeyFlags(*e);
+        lParam = PointParam(e->position().toPoint());
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto* e = static_cast<QKeyEvent*>(event);
+        const UINT vk = VirtualKeyOfQtKey(e->key());
+        const QString text = e->text();
+        if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
+        InFlight* saved = std::exchange(m_inFlight, &inFlight);
+        if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
+        if (vk != 0) {
+            Send(WM_KEYDOWN, vk, KeyFlags(*e));
+        } else {
+            inFlight.keyDownDefault = true;
+        }
+        if (!text.isEmpty() && m_widget) {
+            const auto byte = static_cast<unsigned char>(code_page::FromUnicode(text.at(0).unicode()));
+            Send(WM_CHAR, byte, KeyFlags(*e));
+        }
+        m_inFlight = saved;
+        if (!inFlight.delivered) event->accept();
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        const auto* e = static_cast<QKeyEvent*>(event);
+        message = WM_KEYUP;
+        wParam = VirtualKeyOfQtKey(e->key());
+        lParam = KeyFlags(*e);
+        break;
+    }
+    case QEvent::Close:
+        // The close box asks, as the Close item of the system menu does; the window goes only
+        // when its handlers destroy it.
+        event->ignore();
+        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    case QEvent::ContextMenu: {
+        if (!IsTopLevel()) return false;
+        const auto* e = static_cast<QContextMenuEvent*>(event);
+        message = WM_CONTEXTMENU;
+        wParam = reinterpret_cast<WPARAM>(this);
+        lParam = PointParam(e->globalPos());
+        break;
+    }
+    default:
+        return false;
+    }
+    if (message == 0) return false;
+
+    // A top-level window's context menu is the system menu, which default processing opens.
+    if (message != WM_CONTEXTMENU) inFlight.deliverOn = message;
+    InFlight* saved = std::exchange(m_inFlight, &inFlight);
+    Send(message, wParam, lParam);
+    m_inFlight = saved;
+    // Resizing and focus changes have happened already; Qt goes on with them either way.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FocusIn ||
+        event->type() == QEvent::FocusOut) {
+        return inFlight.delivered;
+    }
+    return true;
+}

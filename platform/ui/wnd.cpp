@@ -1,0 +1,302 @@
+#include "platform/ui/wnd.h"
+
+#include <QApplication>
+#include <vector>
+
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/window_bridge.h"
+#include "platform/ui/window_classes.h"
+
+const CRuntimeClass CWnd::classRecord{"CWnd", &CCmdTarget::classRecord};
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd()
+{
+    if (m_hWnd && m_hWnd->owner() == this) m_hWnd->Detach();
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    if (!hWnd) return nullptr;
+    return hWnd->owner() ? hWnd->owner() : hWnd->StandIn();
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    if (!hWnd || m_hWnd || hWnd->owner()) return FALSE;
+    hWnd->Attach(this);
+    return TRUE;
+}
+
+HWND CWnd::Detach()
+{
+    HWND hWnd = m_hWnd;
+    if (hWnd && hWnd->owner() == this) hWnd->Detach();
+    m_hWnd = nullptr;
+    return hWnd;
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
+{
+    CREATESTRUCT cs{lpParam,
+                    pParentWnd ? pParentWnd->m_hWnd : nullptr,
+                    static_cast<int>(nID),
+                    rect.bottom - rect.top,
+                    rect.right - rect.left,
+                    rect.top,
+                    rect.left,
+                    dwStyle,
+                    lpszWindowName,
+                    lpszClassName,
+                    dwExStyle};
+    HWND hWnd = CreateWindowOfClass(cs, WidgetOf(cs.hwndParent));
+    if (!hWnd) return FALSE;
+    hWnd->Attach(this);
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    HWND hWnd = m_hWnd;
+    if (!hWnd) return FALSE;
+    SendMessage(WM_DESTROY);
+    // Deleting the widget deletes its bridge, which detaches this object and tells it so.
+    delete hWnd->widget();
+    return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_hWnd ? m_hWnd->Send(message, wParam, lParam) : 0;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MessageCall call{message, wParam, lParam};
+    const MessageCall* outer = std::exchange(m_pCurrentMessage, &call);
+    if (message == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam)) call.result = DefWindowProc(message, wParam, lParam);
+    } else if (const MessageEntry* entry = GetMessageMap()->FindMessage(message)) {
+        entry->call(*this, call);
+    } else {
+        call.result = DefWindowProc(message, wParam, lParam);
+    }
+    m_pCurrentMessage = outer;
+    return call.result;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_hWnd ? m_hWnd->DefaultProc(message, wParam, lParam) : 0;
+}
+
+LRESULT CWnd::Default()
+{
+    if (!m_pCurrentMessage) return 0;
+    const MessageCall& call = *m_pCurrentMessage;
+    return DefWindowProc(call.message, call.wParam, call.lParam);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr);
+}
+
+const MessageMap* CWnd::GetMessageMap() const
+{
+    static const MessageMap map{CCmdTarget::GetMessageMap(), {}};
+    return &map;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return nullptr;
+    return FromHandle(WindowBridge::Of(widget->parentWidget()));
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return nullptr;
+    for (QObject* child : widget->children()) {
+        auto* childWidget = qobject_cast<QWidget*>(child);
+        WindowBridge* bridge = WindowBridge::Of(childWidget);
+        if (bridge && !childWidget->isWindow() && bridge->id() == nID) return FromHandle(bridge);
+    }
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->id() : 0; }
+
+DWORD CWnd::GetStyle() const { return m_hWnd ? m_hWnd->style() : 0; }
+
+void CWnd::SetWindowText(LPCTSTR lpszString)
+{
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpszString ? lpszString : ""));
+}
+
+void CWnd::GetWindowText(CString& rString) const
+{
+    CWnd& self = const_cast<CWnd&>(*this);  // asking for the text changes nothing
+    const auto length = static_cast<std::size_t>(self.SendMessage(WM_GETTEXTLENGTH));
+    std::vector<char> buffer(length + 1);
+    const auto copied = self.SendMessage(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    rString = CString(buffer.data(), static_cast<int>(copied));
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return static_cast<int>(const_cast<CWnd&>(*this).SendMessage(WM_GETTEXTLENGTH));
+}
+
+void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)
+{
+    if (CWnd* item = GetDlgItem(nID)) item->SetWindowText(lpszString);
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const
+{
+    const QWidget* widget = WidgetOf(m_hWnd);
+    const QSize size = widget ? widget->size() : QSize();
+    *lpRect = {0, 0, size.width(), size.height()};
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const
+{
+    const QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) {
+        *lpRect = {};
+        return;
+    }
+    const QPoint topLeft = widget->isWindow() ? widget->frameGeometry().topLeft()
+                                              : widget->mapToGlobal(QPoint(0, 0));
+    const QSize size = widget->isWindow() ? widget->frameGeometry().size() : widget->size();
+    *lpRect = {topLeft.x(), topLeft.y(), topLeft.x() + size.width(), topLeft.y() + size.height()};
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->setGeometry(x, y, nWidth, nHeight);
+        if (bRepaint) widget->update();
+    }
+}
+
+void CWnd::Invalidate(BOOL)
+{
+    // Qt erases the background of every repainted area, so each invalidation erases.
+    if (QWidget* widget = WidgetOf(m_hWnd)) widget->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (QWidget* widget = WidgetOf(m_hWnd)) widget->repaint();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return FALSE;
+    const BOOL wasVisible = widget->isVisible();
+    switch (nCmdShow) {
+    case SW_HIDE:
+        widget->hide();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+        widget->showMinimized();
+        break;
+    case SW_SHOWMAXIMIZED:
+        widget->showMaximized();
+        break;
+    case SW_RESTORE:
+        widget->showNormal();
+        break;
+    default:
+        widget->show();
+        break;
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    const QWidget* widget = WidgetOf(m_hWnd);
+    return widget && widget->isVisible();
+}
+
+BOOL CWnd::IsIconic() const
+{
+    const QWidget* widget = WidgetOf(m_hWnd);
+    return widget && widget->isMinimized();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) return FALSE;
+    const BOOL wasDisabled = !widget->isEnabled();
+    widget->setEnabled(bEnable);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    const QWidget* widget = WidgetOf(m_hWnd);
+    return widget && widget->isEnabled();
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (QWidget* widget = WidgetOf(m_hWnd)) widget->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+CWnd* CWnd::GetFocus()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (WindowBridge* bridge = WindowBridge::Of(w)) return FromHandle(bridge);
+    }
+    return nullptr;
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
+{
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+HICON CWnd::GetIcon(BOOL bBigIcon) const { return m_hWnd ? m_hWnd->icon(bBigIcon) : nullptr; }
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
+{
+    if (!m_hWnd) return nullptr;
+    if (bRevert) {
+        if (m_hWnd->SystemMenu()) m_hWnd->RevertSystemMenu();
+        return nullptr;
+    }
+    return m_hWnd->SystemMenu();
+}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnDestroy() { Default(); }
