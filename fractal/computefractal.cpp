@@ -47,8 +47,8 @@ void CChildView::ComputeFractal()
         c += dx;
     }
 
-    // Columns cost very different times (the inner region runs every step), so threads take
-    // them one at a time until none is left.
+    // Columns cost very different times (a point inside the set runs all m_maxIter steps), so
+    // the threads take them one at a time until none is left.
     std::atomic<int> nextColumn{0};
     const auto colourColumns = [&] {
         for (int i = nextColumn++; i < width; i = nextColumn++) {
