@@ -1,0 +1,55 @@
+#pragma once
+// CImage: a picture of 24-bit pixels held in memory. Row 0 is the top row; each pixel is three
+// bytes in the order red, green, blue, and every row starts on a four-byte boundary, so that a
+// row can be handed to a painter or an encoder without conversion.
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/types.h"
+
+class CImage {
+public:
+    static constexpr int kBitsPerPixel = 24;
+    static constexpr int kBytesPerPixel = 3;
+
+    CImage() = default;
+    CImage(const CImage&) = delete;
+    CImage& operator=(const CImage&) = delete;
+
+    // Replaces the picture with a black one of nWidth x nHeight pixels. Only 24 bits per pixel
+    // and no flags are offered. Returns FALSE, and leaves the image empty, when the size is not
+    // positive, the format is not offered, or the memory for the pixels cannot be had.
+    BOOL Create(int nWidth, int nHeight, int nBPP, DWORD dwFlags = 0);
+    // Releases the pixels; afterwards the image is empty.
+    void Destroy();
+
+    bool IsNull() const { return m_bits.empty(); }
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
+
+    // x counts from the left, y from the top; both must lie inside the image.
+    void SetPixel(int x, int y, COLORREF color);
+    COLORREF GetPixel(int x, int y) const;
+
+    // The pixel memory itself, for code that fills whole rows: row y's first byte and the
+    // distance in bytes from one row to the next.
+    BYTE* GetRow(int y);
+    const BYTE* GetRow(int y) const;
+    std::size_t GetRowStride() const { return m_rowStride; }
+
+    // One pixel's three bytes to and from a colour.
+    static void StoreColor(BYTE* pixel, COLORREF color)
+    {
+        pixel[0] = GetRValue(color);
+        pixel[1] = GetGValue(color);
+        pixel[2] = GetBValue(color);
+    }
+    static COLORREF LoadColor(const BYTE* pixel) { return RGB(pixel[0], pixel[1], pixel[2]); }
+
+private:
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::size_t m_rowStride = 0;
+    std::vector<BYTE> m_bits;
+};
