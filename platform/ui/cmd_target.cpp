@@ -24,7 +24,10 @@ const MessageEntry* MessageMap::FindCommand(UINT id, int code) const
 
 const MessageMap* CCmdTarget::GetMessageMap() const
 {
-    static const MessageMap map{nullptr, {}};
+    static const MessageMap map{
+        nullptr,
+        {},
+    };
     return &map;
 }
 

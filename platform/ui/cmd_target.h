@@ -16,8 +16,7 @@ public:
     // With pFound, nothing runs: the entry that would take it is stored there, which is how
     // the routing chain is asked whether anybody handles a command. Overrides that route
     // further pass all four on.
-    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra,
-                          const MessageEntry** pFound = nullptr);
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound = nullptr);
 
 protected:
     CCmdTarget() = default;
@@ -30,7 +29,11 @@ public:
     explicit CCmdUI(UINT id) : m_nID(id) {}
     virtual ~CCmdUI() = default;
 
-    virtual void Enable(BOOL bOn = TRUE) { m_bEnabled = bOn; m_bEnableChanged = true; }
+    virtual void Enable(BOOL bOn = TRUE)
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = true;
+    }
     virtual void SetCheck(int nCheck = 1) { m_nCheck = nCheck; }
     virtual void SetText(LPCTSTR) {}
 

@@ -15,7 +15,10 @@ CDC* CDC::FromHandle(HDC hDC)
     return hDC->standIn.get();
 }
 
-CDC* DeviceContextFromHandle(HDC hDC) { return CDC::FromHandle(hDC); }
+CDC* DeviceContextFromHandle(HDC hDC)
+{
+    return CDC::FromHandle(hDC);
+}
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
 {

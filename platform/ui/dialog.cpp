@@ -56,7 +56,8 @@ DialogBaseUnits BaseUnitsOf(const QFont& font)
 
 const CRuntimeClass CDialog::classRecord{"CDialog", &CWnd::classRecord};
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
 {
 }
 
@@ -67,11 +68,14 @@ CDialog::~CDialog()
 
 const MessageMap* CDialog::GetMessageMap() const
 {
-    static const MessageMap map{CWnd::GetMessageMap(), {
-        msg::On<WM_INITDIALOG>(&CDialog::OnInitDialog),
-        msg::Command(IDOK, &CDialog::OnOK),
-        msg::Command(IDCANCEL, &CDialog::OnCancel),
-    }};
+    static const MessageMap map{
+        CWnd::GetMessageMap(),
+        {
+            msg::On<WM_INITDIALOG>(&CDialog::OnInitDialog),
+            msg::Command(IDOK, &CDialog::OnOK),
+            msg::Command(IDCANCEL, &CDialog::OnCancel),
+        },
+    };
     return &map;
 }
 
@@ -85,27 +89,33 @@ BOOL CDialog::CreateFromTemplate()
     if (!owner) owner = QApplication::activeWindow();
     auto* widget = new DialogWidget(owner);
     widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           ((dialog->style & WS_SYSMENU) ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                                         : Qt::WindowFlags()));
+                           ((dialog->style & WS_SYSMENU)
+                                ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                : Qt::WindowFlags()));
     const QFont font = TemplateFont(*dialog);
     widget->setFont(font);
     const DialogBaseUnits base = BaseUnitsOf(font);
     const CRect frame = DialogUnitsToPixels(
         CRect(dialog->x, dialog->y, dialog->x + dialog->cx, dialog->y + dialog->cy), base);
 
-    const CREATESTRUCT cs{nullptr, nullptr, 0, frame.Height(), frame.Width(), frame.top, frame.left,
-                          dialog->style, dialog->caption, "#32770", dialog->exStyle};
+    const CREATESTRUCT cs{nullptr,        nullptr,        0,
+                          frame.Height(), frame.Width(),  frame.top,
+                          frame.left,     dialog->style,  dialog->caption,
+                          "#32770",       dialog->exStyle};
     auto* bridge = new DialogBridge(widget, cs);
     bridge->Attach(this);
     bridge->SetText(ToQt(dialog->caption));
     widget->setFixedSize(frame.Width(), frame.Height());
 
     for (const DialogItemTemplate& item : dialog->items) {
-        const CRect r = DialogUnitsToPixels(
-            CRect(item.x, item.y, item.x + item.cx, item.y + item.cy), base);
-        const CREATESTRUCT control{nullptr, bridge, item.id, r.Height(), r.Width(), r.top, r.left,
-                                   item.style | WS_CHILD | WS_VISIBLE, item.text,
-                                   item.windowClass, item.exStyle};
+        const CRect r =
+            DialogUnitsToPixels(CRect(item.x, item.y, item.x + item.cx, item.y + item.cy), base);
+        const CREATESTRUCT control{nullptr,     bridge,
+                                   item.id,     r.Height(),
+                                   r.Width(),   r.top,
+                                   r.left,      item.style | WS_CHILD | WS_VISIBLE,
+                                   item.text,   item.windowClass,
+                                   item.exStyle};
         CreateWindowOfClass(control, widget);
     }
     return TRUE;
@@ -161,4 +171,7 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}

@@ -17,7 +17,10 @@ using testing_support::WhenModal;
 using testing_support::WhenPopup;
 
 namespace {
-QLineEdit* EditOf(QWidget* dialog) { return dialog->findChild<QLineEdit*>(); }
+QLineEdit* EditOf(QWidget* dialog)
+{
+    return dialog->findChild<QLineEdit*>();
+}
 
 QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
 {
@@ -90,11 +93,13 @@ TEST(Dialog, RightClickOnTheBackgroundOpensTheSystemMenuButNotOnAControl)
     bool openedOnButton = false;
     WhenModal([&openedOnButton](QWidget* dialog) {
         QPushButton* press = ButtonNamed(dialog, "Press");
-        QContextMenuEvent onButton(QContextMenuEvent::Mouse, QPoint(2, 2), press->mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent onButton(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                   press->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(press, &onButton);
         openedOnButton = QApplication::activePopupWidget() != nullptr;
         const QPoint background(dialog->width() - 3, dialog->height() - 3);
-        QContextMenuEvent onBackground(QContextMenuEvent::Mouse, background, dialog->mapToGlobal(background));
+        QContextMenuEvent onBackground(QContextMenuEvent::Mouse, background,
+                                       dialog->mapToGlobal(background));
         QApplication::sendEvent(dialog, &onBackground);
         WhenPopup([](QWidget* popup) { static_cast<QMenu*>(popup)->actions().back()->trigger(); });
     });
@@ -108,7 +113,8 @@ TEST(Dialog, StaticTextShowsAmpersandsUnlessPrefixProcessingIsOff)
     CTestDlg dlg;
     QStringList labels;
     WhenModal([&labels](QWidget* dialog) {
-        for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
         dialog->close();
     });
     dlg.DoModal();

@@ -44,7 +44,10 @@ HICON LoadIconResource(UINT id)
     return loaded.emplace(id, std::move(image)).first->second.get();
 }
 
-QIcon QtIcon(HICON hIcon) { return hIcon ? hIcon->icon : QIcon(); }
+QIcon QtIcon(HICON hIcon)
+{
+    return hIcon ? hIcon->icon : QIcon();
+}
 
 QPixmap IconPicture(HICON hIcon, int edge)
 {
@@ -56,13 +59,13 @@ QPixmap IconPicture(HICON hIcon, int edge)
 int GetSystemMetrics(int nIndex)
 {
     switch (nIndex) {
-    case SM_CXICON:
-    case SM_CYICON:
-        return 32;
-    case SM_CXSMICON:
-    case SM_CYSMICON:
-        return 16;
-    default:
-        return 0;
+        case SM_CXICON:
+        case SM_CYICON:
+            return 32;
+        case SM_CXSMICON:
+        case SM_CYSMICON:
+            return 16;
+        default:
+            return 0;
     }
 }

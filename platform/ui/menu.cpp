@@ -49,7 +49,8 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
     Item* item = FindItem(nIDEnableItem, nEnable);
     if (!item) return static_cast<UINT>(-1);
     const UINT previous = item->flags & (MF_GRAYED | MF_DISABLED);
-    item->flags = (item->flags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
+    item->flags =
+        (item->flags & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED));
     return previous;
 }
 

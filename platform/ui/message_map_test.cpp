@@ -22,11 +22,14 @@ public:
 
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map{CWnd::GetMessageMap(), {
-            msg::On<WM_PAINT>(&CBaseWnd::OnPaint),
-            msg::On<WM_CHAR>(&CBaseWnd::OnChar),
-            msg::Command(100, &CBaseWnd::OnSave),
-        }};
+        static const MessageMap map{
+            CWnd::GetMessageMap(),
+            {
+                msg::On<WM_PAINT>(&CBaseWnd::OnPaint),
+                msg::On<WM_CHAR>(&CBaseWnd::OnChar),
+                msg::Command(100, &CBaseWnd::OnSave),
+            },
+        };
         return &map;
     }
 };
@@ -48,12 +51,15 @@ public:
 
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map{CBaseWnd::GetMessageMap(), {
-            msg::On<WM_SIZE>(&CDerivedWnd::OnSizeChange),
-            msg::Notification(EN_CHANGE, 100, &CDerivedWnd::OnChanged),
-            msg::On<WM_CHAR>(&CDerivedWnd::OnChar),
-            msg::On<WM_CHAR>(&CDerivedWnd::OnFirstChar),  // later in the table: never reached
-        }};
+        static const MessageMap map{
+            CBaseWnd::GetMessageMap(),
+            {
+                msg::On<WM_SIZE>(&CDerivedWnd::OnSizeChange),
+                msg::Notification(EN_CHANGE, 100, &CDerivedWnd::OnChanged),
+                msg::On<WM_CHAR>(&CDerivedWnd::OnChar),
+                msg::On<WM_CHAR>(&CDerivedWnd::OnFirstChar),  // later in the table: never reached
+            },
+        };
         return &map;
     }
 };

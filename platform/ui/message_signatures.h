@@ -15,7 +15,10 @@ inline CPoint PointOf(LPARAM lParam)
     return {static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
             static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam)))};
 }
-inline CWnd* WindowOf(WPARAM wParam) { return CWnd::FromHandle(reinterpret_cast<HWND>(wParam)); }
+inline CWnd* WindowOf(WPARAM wParam)
+{
+    return CWnd::FromHandle(reinterpret_cast<HWND>(wParam));
+}
 }  // namespace message_signatures
 
 // void OnSomething()
@@ -30,9 +33,15 @@ struct NoArguments {
         return 0;
     }
 };
-template <> struct MessageSignature<WM_PAINT> : NoArguments<WM_PAINT> {};
-template <> struct MessageSignature<WM_DESTROY> : NoArguments<WM_DESTROY> {};
-template <> struct MessageSignature<WM_CLOSE> : NoArguments<WM_CLOSE> {};
+template <>
+struct MessageSignature<WM_PAINT> : NoArguments<WM_PAINT> {
+};
+template <>
+struct MessageSignature<WM_DESTROY> : NoArguments<WM_DESTROY> {
+};
+template <>
+struct MessageSignature<WM_CLOSE> : NoArguments<WM_CLOSE> {
+};
 
 // HCURSOR OnQueryDragIcon()
 template <>
@@ -72,9 +81,15 @@ struct KeyArguments {
         return 0;
     }
 };
-template <> struct MessageSignature<WM_CHAR> : KeyArguments<WM_CHAR> {};
-template <> struct MessageSignature<WM_KEYDOWN> : KeyArguments<WM_KEYDOWN> {};
-template <> struct MessageSignature<WM_KEYUP> : KeyArguments<WM_KEYUP> {};
+template <>
+struct MessageSignature<WM_CHAR> : KeyArguments<WM_CHAR> {
+};
+template <>
+struct MessageSignature<WM_KEYDOWN> : KeyArguments<WM_KEYDOWN> {
+};
+template <>
+struct MessageSignature<WM_KEYUP> : KeyArguments<WM_KEYUP> {
+};
 
 // void OnLButtonDown(UINT nFlags, CPoint point), and the same for the other mouse messages
 template <UINT Message>
@@ -88,11 +103,21 @@ struct MouseArguments {
         return 0;
     }
 };
-template <> struct MessageSignature<WM_LBUTTONDOWN> : MouseArguments<WM_LBUTTONDOWN> {};
-template <> struct MessageSignature<WM_LBUTTONUP> : MouseArguments<WM_LBUTTONUP> {};
-template <> struct MessageSignature<WM_LBUTTONDBLCLK> : MouseArguments<WM_LBUTTONDBLCLK> {};
-template <> struct MessageSignature<WM_RBUTTONDOWN> : MouseArguments<WM_RBUTTONDOWN> {};
-template <> struct MessageSignature<WM_MOUSEMOVE> : MouseArguments<WM_MOUSEMOVE> {};
+template <>
+struct MessageSignature<WM_LBUTTONDOWN> : MouseArguments<WM_LBUTTONDOWN> {
+};
+template <>
+struct MessageSignature<WM_LBUTTONUP> : MouseArguments<WM_LBUTTONUP> {
+};
+template <>
+struct MessageSignature<WM_LBUTTONDBLCLK> : MouseArguments<WM_LBUTTONDBLCLK> {
+};
+template <>
+struct MessageSignature<WM_RBUTTONDOWN> : MouseArguments<WM_RBUTTONDOWN> {
+};
+template <>
+struct MessageSignature<WM_MOUSEMOVE> : MouseArguments<WM_MOUSEMOVE> {
+};
 
 // void OnSize(UINT nType, int cx, int cy)
 template <>
@@ -132,8 +157,12 @@ struct FocusArguments {
         return 0;
     }
 };
-template <> struct MessageSignature<WM_SETFOCUS> : FocusArguments<WM_SETFOCUS> {};
-template <> struct MessageSignature<WM_KILLFOCUS> : FocusArguments<WM_KILLFOCUS> {};
+template <>
+struct MessageSignature<WM_SETFOCUS> : FocusArguments<WM_SETFOCUS> {
+};
+template <>
+struct MessageSignature<WM_KILLFOCUS> : FocusArguments<WM_KILLFOCUS> {
+};
 
 // void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar): lParam is the control
 template <UINT Message>
@@ -148,8 +177,12 @@ struct ScrollArguments {
         return 0;
     }
 };
-template <> struct MessageSignature<WM_HSCROLL> : ScrollArguments<WM_HSCROLL> {};
-template <> struct MessageSignature<WM_VSCROLL> : ScrollArguments<WM_VSCROLL> {};
+template <>
+struct MessageSignature<WM_HSCROLL> : ScrollArguments<WM_HSCROLL> {
+};
+template <>
+struct MessageSignature<WM_VSCROLL> : ScrollArguments<WM_VSCROLL> {
+};
 
 // BOOL OnEraseBkgnd(CDC* pDC)
 template <>

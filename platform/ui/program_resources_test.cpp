@@ -7,8 +7,15 @@ const ResourceSet& ProgramResources()
     static const ResourceSet set{
         {{kTestStringId, "Test string"}},
         {{kTestDialogId,
-          {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT, 0, 0, 0, 200, 80,
-           "Test dialog", 8, "MS Shell Dlg",
+          {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
+           0,
+           0,
+           0,
+           200,
+           80,
+           "Test dialog",
+           8,
+           "MS Shell Dlg",
            {
                {kEditClass, kEditId, "", 7, 7, 100, 14, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
                {kButtonClass, IDOK, "OK", 140, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},

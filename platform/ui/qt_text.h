@@ -11,6 +11,12 @@ inline QString ToQt(const char* bytes)
     return QString::fromStdString(code_page::ToUtf8(bytes ? bytes : ""));
 }
 
-inline QString ToQt(const CString& text) { return QString::fromStdString(code_page::ToUtf8(text.bytes())); }
+inline QString ToQt(const CString& text)
+{
+    return QString::fromStdString(code_page::ToUtf8(text.bytes()));
+}
 
-inline CString FromQt(const QString& text) { return CString(code_page::FromUtf8(text.toStdString())); }
+inline CString FromQt(const QString& text)
+{
+    return CString(code_page::FromUtf8(text.toStdString()));
+}

@@ -20,7 +20,7 @@ struct DialogItemTemplate {
     int id;
     const char* text;  // code page 1251; for a static icon, the icon's resource number
     short x, y, cx, cy;
-    DWORD style;       // beyond WS_CHILD | WS_VISIBLE, which every control has
+    DWORD style;  // beyond WS_CHILD | WS_VISIBLE, which every control has
     DWORD exStyle = 0;
 };
 

@@ -62,20 +62,21 @@ WindowBridge* CreateStaticControl(const CREATESTRUCT& cs, QWidget* parent, UINT 
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
     switch (cs.style & SS_TYPEMASK) {
-    case SS_CENTER:
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        break;
-    case SS_RIGHT:
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        break;
-    default:
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        break;
+        case SS_CENTER:
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            break;
+        case SS_RIGHT:
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            break;
+        default:
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            break;
     }
     auto* bridge = new StaticBridge(label, cs, classStyle);
     if ((cs.style & SS_TYPEMASK) == SS_ICON) {
         // The text of an icon control is the resource number of its icon.
-        const UINT id = static_cast<UINT>(std::strtoul(cs.lpszName ? cs.lpszName : "0", nullptr, 10));
+        const UINT id =
+            static_cast<UINT>(std::strtoul(cs.lpszName ? cs.lpszName : "0", nullptr, 10));
         bridge->DefaultProc(STM_SETICON, reinterpret_cast<WPARAM>(LoadIconResource(id)), 0);
     } else {
         bridge->SetText(ToQt(cs.lpszName));

@@ -48,10 +48,13 @@ public:
 
     const MessageMap* GetMessageMap() const override
     {
-        static const MessageMap map{CDialog::GetMessageMap(), {
-            msg::On<WM_SYSCOMMAND>(&CTestDlg::OnSysCommand),
-            msg::Notification(BN_CLICKED, kButtonId, &CTestDlg::OnButton),
-        }};
+        static const MessageMap map{
+            CDialog::GetMessageMap(),
+            {
+                msg::On<WM_SYSCOMMAND>(&CTestDlg::OnSysCommand),
+                msg::Notification(BN_CLICKED, kButtonId, &CTestDlg::OnButton),
+            },
+        };
         return &map;
     }
 };

@@ -21,7 +21,8 @@ UINT VirtualKeyOfQtKey(int qtKey)
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
         return static_cast<UINT>(qtKey);  // letters and digits share their codes with ASCII
     }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
     if (qtKey == Qt::Key_ScrollLock) return VK_SCROLL;
     for (const auto& [qt, vk] : kNamedKeys) {
         if (qt == qtKey) return vk;

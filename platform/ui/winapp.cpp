@@ -19,7 +19,10 @@ constexpr UINT kAppTitleString = 0xE000;  // 57344
 const CRuntimeClass CWinThread::classRecord{"CWinThread", &CCmdTarget::classRecord};
 const CRuntimeClass CWinApp::classRecord{"CWinApp", &CWinThread::classRecord};
 
-BOOL CWinThread::InitInstance() { return FALSE; }
+BOOL CWinThread::InitInstance()
+{
+    return FALSE;
+}
 
 int CWinThread::Run()
 {
@@ -27,7 +30,10 @@ int CWinThread::Run()
     return code != 0 ? code : ExitInstance();
 }
 
-int CWinThread::ExitInstance() { return 0; }
+int CWinThread::ExitInstance()
+{
+    return 0;
+}
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
@@ -46,7 +52,10 @@ CWinApp::~CWinApp()
     diagnostics::ReportLiveObjects();
 }
 
-CWinApp* CurrentApp() { return theApplication; }
+CWinApp* CurrentApp()
+{
+    return theApplication;
+}
 
 const MessageMap* CWinApp::GetMessageMap() const
 {
@@ -54,7 +63,10 @@ const MessageMap* CWinApp::GetMessageMap() const
     return &map;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
 
 int CWinApp::Run()
 {
@@ -62,9 +74,15 @@ int CWinApp::Run()
     return CWinThread::Run();
 }
 
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadIconResource(nIDResource); }
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return LoadIconResource(nIDResource);
+}
 
-void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) { m_strRegistryKey = lpszRegistryKey; }
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    m_strRegistryKey = lpszRegistryKey;
+}
 
 CString CWinApp::SettingsFolder() const
 {
@@ -86,7 +104,8 @@ int RunApplication(int argc, char* argv[])
     QApplication qt(argc, argv);
     CWinApp* app = CurrentApp();
     if (!app) return 1;
-    if (app->m_strAppName.IsEmpty()) app->m_strAppName = FromQt(QFileInfo(qt.applicationFilePath()).baseName());
+    if (app->m_strAppName.IsEmpty())
+        app->m_strAppName = FromQt(QFileInfo(qt.applicationFilePath()).baseName());
     CString commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) commandLine += ' ';

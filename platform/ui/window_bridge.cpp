@@ -63,9 +63,8 @@ WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classSt
     widget->installEventFilter(this);
     if (widget->isWindow() && (m_style & WS_SYSMENU)) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
-        QObject::connect(shortcut, &QShortcut::activated, this, [this] {
-            ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0)));
-        });
+        QObject::connect(shortcut, &QShortcut::activated, this,
+                         [this] { ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0))); });
     }
 }
 
@@ -138,72 +137,79 @@ LRESULT WindowBridge::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (DeliverInFlight(message)) return 0;
     switch (message) {
-    case WM_SETTEXT:
-        if (m_widget) SetText(ToQt(reinterpret_cast<const char*>(lParam)));
-        return TRUE;
-    case WM_GETTEXTLENGTH:
-        return m_widget ? FromQt(Text()).GetLength() : 0;
-    case WM_GETTEXT: {
-        if (!m_widget || wParam == 0) return 0;
-        const CString text = FromQt(Text());
-        const auto n = std::min<std::size_t>(wParam - 1, static_cast<std::size_t>(text.GetLength()));
-        std::memcpy(reinterpret_cast<char*>(lParam), text.GetString(), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return static_cast<LRESULT>(n);
-    }
-    case WM_SETICON: {
-        HICON& slot = wParam == ICON_BIG ? m_bigIcon : m_smallIcon;
-        const HICON previous = slot;
-        slot = reinterpret_cast<HICON>(lParam);
-        if (m_widget && IsTopLevel()) m_widget->setWindowIcon(QtIcon(m_bigIcon ? m_bigIcon : m_smallIcon));
-        return reinterpret_cast<LRESULT>(previous);
-    }
-    case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0) {
-        case SC_CLOSE:
-            Send(WM_CLOSE, 0, 0);
-            break;
-        case SC_MOVE:
-            if (m_widget && m_widget->windowHandle()) m_widget->windowHandle()->startSystemMove();
-            break;
-        case SC_MINIMIZE:
-            if (m_widget) m_widget->showMinimized();
-            break;
-        case SC_RESTORE:
-            if (m_widget) m_widget->showNormal();
-            break;
+        case WM_SETTEXT:
+            if (m_widget) SetText(ToQt(reinterpret_cast<const char*>(lParam)));
+            return TRUE;
+        case WM_GETTEXTLENGTH:
+            return m_widget ? FromQt(Text()).GetLength() : 0;
+        case WM_GETTEXT: {
+            if (!m_widget || wParam == 0) return 0;
+            const CString text = FromQt(Text());
+            const auto n =
+                std::min<std::size_t>(wParam - 1, static_cast<std::size_t>(text.GetLength()));
+            std::memcpy(reinterpret_cast<char*>(lParam), text.GetString(), n);
+            reinterpret_cast<char*>(lParam)[n] = '\0';
+            return static_cast<LRESULT>(n);
+        }
+        case WM_SETICON: {
+            HICON& slot = wParam == ICON_BIG ? m_bigIcon : m_smallIcon;
+            const HICON previous = slot;
+            slot = reinterpret_cast<HICON>(lParam);
+            if (m_widget && IsTopLevel())
+                m_widget->setWindowIcon(QtIcon(m_bigIcon ? m_bigIcon : m_smallIcon));
+            return reinterpret_cast<LRESULT>(previous);
+        }
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE:
+                    Send(WM_CLOSE, 0, 0);
+                    break;
+                case SC_MOVE:
+                    if (m_widget && m_widget->windowHandle())
+                        m_widget->windowHandle()->startSystemMove();
+                    break;
+                case SC_MINIMIZE:
+                    if (m_widget) m_widget->showMinimized();
+                    break;
+                case SC_RESTORE:
+                    if (m_widget) m_widget->showNormal();
+                    break;
+                default:
+                    break;
+            }
+            return 0;
+        case WM_CLOSE:
+            if (m_owner) {
+                m_owner->DestroyWindow();
+            } else if (m_widget) {
+                m_widget->deleteLater();
+            }
+            return 0;
+        case WM_ERASEBKGND:
+        case WM_ICONERASEBKGND:
+            if (CDC* dc = DeviceContextFromHandle(reinterpret_cast<HDC>(wParam)); dc && m_widget) {
+                const QRect r = m_widget->rect();
+                dc->FillSolidRect(r.x(), r.y(), r.width(), r.height(),
+                                  ColorOf(m_widget->palette().color(m_widget->backgroundRole())));
+            }
+            return TRUE;
+        case WM_CONTEXTMENU:
+            if (m_widget && SystemMenu()) {
+                const QPoint global(
+                    static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                    static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
+                if (!m_widget->childAt(m_widget->mapFromGlobal(global))) ShowSystemMenu(global);
+            }
+            return 0;
         default:
-            break;
-        }
-        return 0;
-    case WM_CLOSE:
-        if (m_owner) {
-            m_owner->DestroyWindow();
-        } else if (m_widget) {
-            m_widget->deleteLater();
-        }
-        return 0;
-    case WM_ERASEBKGND:
-    case WM_ICONERASEBKGND:
-        if (CDC* dc = DeviceContextFromHandle(reinterpret_cast<HDC>(wParam)); dc && m_widget) {
-            const QRect r = m_widget->rect();
-            dc->FillSolidRect(r.x(), r.y(), r.width(), r.height(),
-                              ColorOf(m_widget->palette().color(m_widget->backgroundRole())));
-        }
-        return TRUE;
-    case WM_CONTEXTMENU:
-        if (m_widget && SystemMenu()) {
-            const QPoint global(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
-                                static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
-            if (!m_widget->childAt(m_widget->mapFromGlobal(global))) ShowSystemMenu(global);
-        }
-        return 0;
-    default:
-        return 0;
+            return 0;
     }
 }
 
-QString WindowBridge::Text() const { return m_widget ? m_widget->windowTitle() : QString(); }
+QString WindowBridge::Text() const
+{
+    return m_widget ? m_widget->windowTitle() : QString();
+}
 
 void WindowBridge::SetText(const QString& text)
 {
@@ -241,9 +247,8 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
         if (tab >= 0) action->setShortcut(QKeySequence(text.mid(tab + 1)));
         action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
         const UINT id = item.id;
-        QObject::connect(action, &QAction::triggered, this, [this, id] {
-            Send(WM_SYSCOMMAND, id, 0);
-        });
+        QObject::connect(action, &QAction::triggered, this,
+                         [this, id] { Send(WM_SYSCOMMAND, id, 0); });
     }
     popup->popup(globalPos);
 }
@@ -270,95 +275,96 @@ bool WindowBridge::Dispatch(QEvent* event)
     InFlight inFlight{event, 0};
 
     switch (event->type()) {
-    case QEvent::Paint:
-        message = WM_PAINT;
-        break;
-    case QEvent::Resize: {
-        const QSize size = static_cast<QResizeEvent*>(event)->size();
-        message = WM_SIZE;
-        wParam = m_widget->isMinimized() ? SIZE_MINIMIZED
-                 : m_widget->isMaximized() ? SIZE_MAXIMIZED
-                                           : SIZE_RESTORED;
-        lParam = MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height()));
-        break;
-    }
-    case QEvent::FocusIn:
-        message = WM_SETFOCUS;
-        break;
-    case QEvent::FocusOut:
-        message = WM_KILLFOCUS;
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        const bool left = e->button() == Qt::LeftButton;
-        const bool right = e->button() == Qt::RightButton;
-        switch (event->type()) {
+        case QEvent::Paint:
+            message = WM_PAINT;
+            break;
+        case QEvent::Resize: {
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            message = WM_SIZE;
+            wParam = m_widget->isMinimized()   ? SIZE_MINIMIZED
+                     : m_widget->isMaximized() ? SIZE_MAXIMIZED
+                                               : SIZE_RESTORED;
+            lParam = MAKELPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height()));
+            break;
+        }
+        case QEvent::FocusIn:
+            message = WM_SETFOCUS;
+            break;
+        case QEvent::FocusOut:
+            message = WM_KILLFOCUS;
+            break;
         case QEvent::MouseButtonPress:
-            message = left ? WM_LBUTTONDOWN : right ? WM_RBUTTONDOWN : 0;
-            break;
         case QEvent::MouseButtonRelease:
-            message = left ? WM_LBUTTONUP : right ? WM_RBUTTONUP : 0;
-            break;
         case QEvent::MouseButtonDblClick:
-            // Without CS_DBLCLKS the second click of a pair is just another press.
-            message = !left                          ? (right ? WM_RBUTTONDOWN : 0)
-                      : (m_classStyle & CS_DBLCLKS) ? WM_LBUTTONDBLCLK
-                                                    : WM_LBUTTONDOWN;
+        case QEvent::MouseMove: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            const bool left = e->button() == Qt::LeftButton;
+            const bool right = e->button() == Qt::RightButton;
+            switch (event->type()) {
+                case QEvent::MouseButtonPress:
+                    message = left ? WM_LBUTTONDOWN : right ? WM_RBUTTONDOWN : 0;
+                    break;
+                case QEvent::MouseButtonRelease:
+                    message = left ? WM_LBUTTONUP : right ? WM_RBUTTONUP : 0;
+                    break;
+                case QEvent::MouseButtonDblClick:
+                    // Without CS_DBLCLKS the second click of a pair is just another press.
+                    message = !left                         ? (right ? WM_RBUTTONDOWN : 0)
+                              : (m_classStyle & CS_DBLCLKS) ? WM_LBUTTONDBLCLK
+                                                            : WM_LBUTTONDOWN;
+                    break;
+                default:
+                    message = WM_MOUSEMOVE;
+                    break;
+            }
+            wParam = MouseKeyFlags(*e);
+            lParam = PointParam(e->position().toPoint());
             break;
+        }
+        case QEvent::KeyPress: {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            const UINT vk = VirtualKeyOfQtKey(e->key());
+            const QString text = e->text();
+            if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
+            InFlight* saved = std::exchange(m_inFlight, &inFlight);
+            if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
+            if (vk != 0) {
+                Send(WM_KEYDOWN, vk, KeyFlags(*e));
+            } else {
+                inFlight.keyDownDefault = true;
+            }
+            if (!text.isEmpty() && m_widget) {
+                const auto byte =
+                    static_cast<unsigned char>(code_page::FromUnicode(text.at(0).unicode()));
+                Send(WM_CHAR, byte, KeyFlags(*e));
+            }
+            m_inFlight = saved;
+            if (!inFlight.delivered) event->accept();
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            message = WM_KEYUP;
+            wParam = VirtualKeyOfQtKey(e->key());
+            lParam = KeyFlags(*e);
+            break;
+        }
+        case QEvent::Close:
+            // The close box asks, as the Close item of the system menu does; the window goes only
+            // when its handlers destroy it.
+            event->ignore();
+            Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        case QEvent::ContextMenu: {
+            if (!IsTopLevel()) return false;
+            const auto* e = static_cast<QContextMenuEvent*>(event);
+            message = WM_CONTEXTMENU;
+            wParam = reinterpret_cast<WPARAM>(this);
+            lParam = PointParam(e->globalPos());
+            break;
+        }
         default:
-            message = WM_MOUSEMOVE;
-            break;
-        }
-        wParam = MouseKeyFlags(*e);
-        lParam = PointParam(e->position().toPoint());
-        break;
-    }
-    case QEvent::KeyPress: {
-        const auto* e = static_cast<QKeyEvent*>(event);
-        const UINT vk = VirtualKeyOfQtKey(e->key());
-        const QString text = e->text();
-        if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
-        InFlight* saved = std::exchange(m_inFlight, &inFlight);
-        if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
-        if (vk != 0) {
-            Send(WM_KEYDOWN, vk, KeyFlags(*e));
-        } else {
-            inFlight.keyDownDefault = true;
-        }
-        if (!text.isEmpty() && m_widget) {
-            const auto byte = static_cast<unsigned char>(code_page::FromUnicode(text.at(0).unicode()));
-            Send(WM_CHAR, byte, KeyFlags(*e));
-        }
-        m_inFlight = saved;
-        if (!inFlight.delivered) event->accept();
-        return true;
-    }
-    case QEvent::KeyRelease: {
-        const auto* e = static_cast<QKeyEvent*>(event);
-        message = WM_KEYUP;
-        wParam = VirtualKeyOfQtKey(e->key());
-        lParam = KeyFlags(*e);
-        break;
-    }
-    case QEvent::Close:
-        // The close box asks, as the Close item of the system menu does; the window goes only
-        // when its handlers destroy it.
-        event->ignore();
-        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-        return true;
-    case QEvent::ContextMenu: {
-        if (!IsTopLevel()) return false;
-        const auto* e = static_cast<QContextMenuEvent*>(event);
-        message = WM_CONTEXTMENU;
-        wParam = reinterpret_cast<WPARAM>(this);
-        lParam = PointParam(e->globalPos());
-        break;
-    }
-    default:
-        return false;
+            return false;
     }
     if (message == 0) return false;
 

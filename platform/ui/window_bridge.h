@@ -78,4 +78,7 @@ private:
 };
 
 // The Qt widget behind a window handle.
-inline QWidget* WidgetOf(HWND hWnd) { return hWnd ? hWnd->widget() : nullptr; }
+inline QWidget* WidgetOf(HWND hWnd)
+{
+    return hWnd ? hWnd->widget() : nullptr;
+}

@@ -21,7 +21,10 @@ std::map<std::string, WindowClassInfo>& Registry()
 }
 }  // namespace
 
-void RegisterWindowClass(const char* name, WindowClassInfo info) { Registry()[name] = std::move(info); }
+void RegisterWindowClass(const char* name, WindowClassInfo info)
+{
+    Registry()[name] = std::move(info);
+}
 
 const WindowClassInfo* FindWindowClass(const char* name)
 {

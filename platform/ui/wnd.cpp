@@ -134,9 +134,15 @@ CWnd* CWnd::GetDlgItem(int nID) const
     return nullptr;
 }
 
-int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->id() : 0; }
+int CWnd::GetDlgCtrlID() const
+{
+    return m_hWnd ? m_hWnd->id() : 0;
+}
 
-DWORD CWnd::GetStyle() const { return m_hWnd ? m_hWnd->style() : 0; }
+DWORD CWnd::GetStyle() const
+{
+    return m_hWnd ? m_hWnd->style() : 0;
+}
 
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
@@ -148,7 +154,8 @@ void CWnd::GetWindowText(CString& rString) const
     CWnd& self = const_cast<CWnd&>(*this);  // asking for the text changes nothing
     const auto length = static_cast<std::size_t>(self.SendMessage(WM_GETTEXTLENGTH));
     std::vector<char> buffer(length + 1);
-    const auto copied = self.SendMessage(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    const auto copied =
+        self.SendMessage(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     rString = CString(buffer.data(), static_cast<int>(copied));
 }
 
@@ -176,8 +183,8 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
         *lpRect = {};
         return;
     }
-    const QPoint topLeft = widget->isWindow() ? widget->frameGeometry().topLeft()
-                                              : widget->mapToGlobal(QPoint(0, 0));
+    const QPoint topLeft =
+        widget->isWindow() ? widget->frameGeometry().topLeft() : widget->mapToGlobal(QPoint(0, 0));
     const QSize size = widget->isWindow() ? widget->frameGeometry().size() : widget->size();
     *lpRect = {topLeft.x(), topLeft.y(), topLeft.x() + size.width(), topLeft.y() + size.height()};
 }
@@ -207,22 +214,22 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     if (!widget) return FALSE;
     const BOOL wasVisible = widget->isVisible();
     switch (nCmdShow) {
-    case SW_HIDE:
-        widget->hide();
-        break;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-        widget->showMinimized();
-        break;
-    case SW_SHOWMAXIMIZED:
-        widget->showMaximized();
-        break;
-    case SW_RESTORE:
-        widget->showNormal();
-        break;
-    default:
-        widget->show();
-        break;
+        case SW_HIDE:
+            widget->hide();
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+            widget->showMinimized();
+            break;
+        case SW_SHOWMAXIMIZED:
+            widget->showMaximized();
+            break;
+        case SW_RESTORE:
+            widget->showNormal();
+            break;
+        default:
+            widget->show();
+            break;
     }
     return wasVisible;
 }
@@ -275,7 +282,10 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
         SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
-HICON CWnd::GetIcon(BOOL bBigIcon) const { return m_hWnd ? m_hWnd->icon(bBigIcon) : nullptr; }
+HICON CWnd::GetIcon(BOOL bBigIcon) const
+{
+    return m_hWnd ? m_hWnd->icon(bBigIcon) : nullptr;
+}
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
 {
@@ -296,7 +306,19 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
-void CWnd::OnPaint() { Default(); }
-void CWnd::OnClose() { Default(); }
-void CWnd::OnDestroy() { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM)
+{
+    Default();
+}
+void CWnd::OnPaint()
+{
+    Default();
+}
+void CWnd::OnClose()
+{
+    Default();
+}
+void CWnd::OnDestroy()
+{
+    Default();
+}
