@@ -3,9 +3,11 @@
 # a tiny executable on top of the library. Includes are spelled from the repository's root
 # ("platform/core/cstring.h"), so names never clash between folders.
 
-# suite_library(LIB [TESTS name] [DEPENDS lib...] [TEST_DEPENDS lib...])
+# suite_library(LIB [WHOLE] [TESTS name] [DEPENDS lib...] [TEST_DEPENDS lib...])
+# WHOLE links every object of the library into its binaries, even those that nothing names:
+# a program's application object and resource set are reached only from the class library.
 function(suite_library lib)
-    cmake_parse_arguments(ARG "" "TESTS" "DEPENDS;TEST_DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "WHOLE" "TESTS" "DEPENDS;TEST_DEPENDS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "(_test|/main)\\.cpp$")
     add_library(${lib} STATIC ${sources})
@@ -18,7 +20,12 @@ function(suite_library lib)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     if(tests)
         add_executable(${ARG_TESTS}_test ${tests})
-        target_link_libraries(${ARG_TESTS}_test PRIVATE ${lib} platform_testing ${ARG_TEST_DEPENDS})
+        if(ARG_WHOLE)
+            set(linked "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        else()
+            set(linked ${lib})
+        endif()
+        target_link_libraries(${ARG_TESTS}_test PRIVATE ${linked} platform_testing ${ARG_TEST_DEPENDS})
         gtest_discover_tests(${ARG_TESTS}_test DISCOVERY_MODE PRE_TEST
             PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
     endif()
@@ -27,7 +34,8 @@ endfunction()
 # suite_program(NAME [DEPENDS lib...]): library NAME_lib, executable NAME, tests NAME_test.
 function(suite_program name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    suite_library(${name}_lib TESTS ${name} DEPENDS shell ${ARG_DEPENDS})
+    suite_library(${name}_lib WHOLE TESTS ${name} DEPENDS shell ${ARG_DEPENDS}
+        TEST_DEPENDS Qt6::Widgets Qt6::Test)
     add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-    target_link_libraries(${name} PRIVATE ${name}_lib)
+    target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
 endfunction()

@@ -6,8 +6,11 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/cstring.h"
 #include "platform/core/string_resources.h"
 #include "platform/core/types.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/styles.h"
 
 // Names of the window classes that dialog templates use for their controls.
 inline constexpr const char* kButtonClass = "Button";
@@ -18,7 +21,7 @@ inline constexpr const char* kStaticClass = "Static";
 struct DialogItemTemplate {
     const char* windowClass;
     int id;
-    const char* text;  // code page 1251; for a static icon, the icon's resource number
+    CString text;  // code page 1251; for a static icon, the icon's resource number
     short x, y, cx, cy;
     DWORD style;  // beyond WS_CHILD | WS_VISIBLE, which every control has
     DWORD exStyle = 0;
@@ -28,9 +31,9 @@ struct DialogTemplate {
     DWORD style;
     DWORD exStyle;
     short x, y, cx, cy;
-    const char* caption;
+    CString caption;
     WORD fontPointSize;
-    const char* fontFace;
+    CString fontFace;
     std::vector<DialogItemTemplate> items;  // in creation order, which is the tab order
 };
 

@@ -1,0 +1,24 @@
+#include "starter/starter.h"
+
+#include "platform/ui/command_ids.h"
+#include "shell/dialog_startup.h"
+#include "starter/starterdlg.h"
+
+CStarterApp theApp;
+
+CStarterApp::CStarterApp() : CWinApp(nullptr) {}
+
+CStarterApp::~CStarterApp() = default;
+
+const MessageMap* CStarterApp::GetMessageMap() const
+{
+    static const MessageMap map{
+        CWinApp::GetMessageMap(),
+        {
+            msg::Command(ID_HELP, &CWinApp::OnHelp),
+        },
+    };
+    return &map;
+}
+
+BOOL CStarterApp::InitInstance() { return RunMainDialog<CStarterDlg>(*this); }
