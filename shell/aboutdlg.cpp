@@ -12,4 +12,7 @@ const MessageMap* CAboutDlg::GetMessageMap() const
     return &map;
 }
 
-void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+}

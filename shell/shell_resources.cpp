@@ -14,7 +14,15 @@ DialogTemplate AboutBoxTemplate(const char* name)
 {
     const CString program(name);
     return {
-        kDialogFrame, 0, 0, 0, 235, 55, "About " + program, kFontPointSize, kFontFace,
+        kDialogFrame,
+        0,
+        0,
+        0,
+        235,
+        55,
+        "About " + program,
+        kFontPointSize,
+        kFontFace,
         {
             {kStaticClass, IDC_STATIC, "128", 11, 17, 20, 20, SS_ICON},
             {kStaticClass, IDC_STATIC, program + " Version 1.0", 40, 10, 119, 8,
@@ -28,6 +36,14 @@ DialogTemplate AboutBoxTemplate(const char* name)
 DialogTemplate MainDialogTemplate(CString caption, short cx, short cy,
                                   std::vector<DialogItemTemplate> items)
 {
-    return {kDialogFrame | WS_VISIBLE, WS_EX_APPWINDOW, 0, 0, cx, cy, std::move(caption),
-            kFontPointSize, kFontFace, std::move(items)};
+    return {kDialogFrame | WS_VISIBLE,
+            WS_EX_APPWINDOW,
+            0,
+            0,
+            cx,
+            cy,
+            std::move(caption),
+            kFontPointSize,
+            kFontFace,
+            std::move(items)};
 }

@@ -30,7 +30,10 @@ const MessageMap* CShellDialog::GetMessageMap() const
     return &map;
 }
 
-void CShellDialog::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CShellDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+}
 
 BOOL CShellDialog::OnInitDialog()
 {
@@ -80,4 +83,7 @@ void CShellDialog::OnPaint()
     dc.DrawIcon(x, y, m_hAppIcon);
 }
 
-HCURSOR CShellDialog::OnQueryDragIcon() { return m_hAppIcon; }
+HCURSOR CShellDialog::OnQueryDragIcon()
+{
+    return m_hAppIcon;
+}

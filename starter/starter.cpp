@@ -21,4 +21,7 @@ const MessageMap* CStarterApp::GetMessageMap() const
     return &map;
 }
 
-BOOL CStarterApp::InitInstance() { return RunMainDialog<CStarterDlg>(*this); }
+BOOL CStarterApp::InitInstance()
+{
+    return RunMainDialog<CStarterDlg>(*this);
+}

@@ -29,7 +29,8 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
 QStringList LabelTexts(QWidget* dialog)
 {
     QStringList texts;
-    for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        texts << label->text();
     return texts;
 }
 

@@ -9,7 +9,10 @@ int CButton::GetCheck() const
     return static_cast<int>(const_cast<CButton*>(this)->SendMessage(BM_GETCHECK));
 }
 
-void CButton::SetCheck(int nCheck) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
+void CButton::SetCheck(int nCheck)
+{
+    SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
+}
 
 HICON CStatic::SetIcon(HICON hIcon)
 {

@@ -1,0 +1,74 @@
+#include "platform/ui/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/ui/messages.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/winapp.h"
+#include "platform/ui/window_bridge.h"
+
+namespace {
+QMessageBox::Icon IconOf(UINT nType)
+{
+    switch (nType & 0xF0) {
+        case MB_ICONERROR:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONWARNING:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+}  // namespace
+
+int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    QWidget* owner = WidgetOf(pOwner ? pOwner->m_hWnd : nullptr);
+    if (!owner) owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    const CWinApp* app = CurrentApp();
+    const QString caption = lpszCaption ? ToQt(lpszCaption) : app ? ToQt(app->m_strAppName) : "";
+
+    QMessageBox box(IconOf(nType), caption, ToQt(lpszText), QMessageBox::NoButton, owner);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int id;
+    };
+    std::vector<Choice> choices;
+    switch (nType & 0x0F) {
+        case MB_OKCANCEL:
+            choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+            break;
+        case MB_YESNOCANCEL:
+            choices = {{QMessageBox::Yes, IDYES},
+                       {QMessageBox::No, IDNO},
+                       {QMessageBox::Cancel, IDCANCEL}};
+            break;
+        case MB_YESNO:
+            choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+            break;
+        default:
+            choices = {{QMessageBox::Ok, IDOK}};
+            break;
+    }
+    for (const Choice& choice : choices)
+        box.addButton(choice.button);
+    box.setWindowModality(Qt::ApplicationModal);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice& choice : choices) {
+        if (choice.button == pressed) return choice.id;
+    }
+    // Esc or the close box: the box's cancel choice, or its only button.
+    return choices.size() == 1 ? choices.front().id : IDCANCEL;
+}
+
+int AppMessageBox(LPCTSTR lpszText, UINT nType, UINT)
+{
+    return ShowMessageBox(nullptr, lpszText, nullptr, nType);
+}
