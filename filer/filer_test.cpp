@@ -87,8 +87,10 @@ TEST_F(FilerTest, PressWritesTheStartTextAndAppendsItReversedEachTime)
     CFilerDlg dlg;
     CString atStart, afterFirst, afterSecond, firstBox;
     std::string fileAfterFirst;
+    int shownFrom = -1;
     WhileUp(dlg, [&] {
         atStart = TextOf(dlg, IDC_EDIT_READ);
+        shownFrom = ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE)->cursorPosition();
         Press(dlg);
         fileAfterFirst = DataFile();
         afterFirst = TextOf(dlg, IDC_EDIT_READ);
@@ -98,6 +100,7 @@ TEST_F(FilerTest, PressWritesTheStartTextAndAppendsItReversedEachTime)
     });
     EXPECT_EQ(kStartText.size(), 29u);
     EXPECT_EQ(atStart, "");
+    EXPECT_EQ(shownFrom, 0) << "the start text shows from its first word";
     EXPECT_EQ(fileAfterFirst, kStartText) << "the bytes of code page 1251, nothing more";
     EXPECT_EQ(afterFirst.bytes(), Reversed(kStartText));
     EXPECT_EQ(afterFirst[0], ' ');

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -155,6 +157,36 @@ bool MoveInRadioSet(QAbstractButton* radio, int key)
     return bridge && bridge->MoveInSet(key);
 }
 
+// A group box drawn the dialog way: an etched frame whose top edge runs through the middle of
+// the title, so that controls placed just below the title stay inside the frame.
+class GroupFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const QRect frame(0, top, width() - 1, height() - top - 1);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.adjusted(1, 1, 0, 0));
+
+        if (title().isEmpty()) return;
+        const int indent = metrics.averageCharWidth();
+        QRect text =
+            style()->itemTextRect(metrics, QRect(indent, 0, width() - 2 * indent, metrics.height()),
+                                  Qt::AlignLeft | Qt::TextShowMnemonic, isEnabled(), title());
+        // The frame's line stops short of the title on both sides.
+        painter.fillRect(text.adjusted(-2, 0, 2, 0), palette().window());
+        style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
+};
+
 // A frame with its title around other controls; it takes no input, and clicks go through it
 // to the controls that it frames, whichever was made first.
 class GroupBoxBridge : public WindowBridge {
@@ -194,7 +226,7 @@ WindowBridge* CreateButtonControl(const CREATESTRUCT& cs, QWidget* parent, UINT 
     const DWORD kind = cs.style & BS_TYPEMASK;
     WindowBridge* bridge = nullptr;
     if (kind == BS_GROUPBOX) {
-        auto* box = new QGroupBox(parent);
+        auto* box = new GroupFrame(parent);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         bridge = new GroupBoxBridge(box, cs, classStyle);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/core/exception.h"
-
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
