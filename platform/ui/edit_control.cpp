@@ -15,7 +15,12 @@ public:
     }
 
     QString Text() const override { return m_edit->text(); }
-    void SetText(const QString& text) override { m_edit->setText(text); }
+    // A new text shows from its start, however long it is.
+    void SetText(const QString& text) override
+    {
+        m_edit->setText(text);
+        m_edit->setCursorPosition(0);
+    }
 
 private:
     QLineEdit* m_edit;

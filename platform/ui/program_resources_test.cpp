@@ -1,4 +1,5 @@
 // The resource set and the application object of the class library's own tests.
+#include "platform/ui/button_test_dialog.h"
 #include "platform/ui/test_dialog.h"
 #include "platform/ui/winapp.h"
 
@@ -23,7 +24,8 @@ const ResourceSet& ProgramResources()
                {kStaticClass, IDC_STATIC, "&Name && more", 7, 40, 100, 8, 0},
                {kStaticClass, kPlainLabelId, "A & B", 7, 50, 100, 8, SS_NOPREFIX},
                {kButtonClass, kButtonId, "Press", 7, 24, 50, 14, WS_TABSTOP},
-           }}}},
+           }}},
+         {kButtonDialogId, ButtonTestTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},
     };
     return set;

@@ -1,10 +1,14 @@
 #include "platform/ui/wnd.h"
 
 #include <QApplication>
+#include <new>
+#include <optional>
 #include <vector>
 
+#include "platform/core/exception.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
@@ -81,14 +85,24 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     MessageCall call{message, wParam, lParam};
     const MessageCall* outer = std::exchange(m_pCurrentMessage, &call);
-    if (message == WM_COMMAND) {
-        if (!OnCommand(wParam, lParam)) call.result = DefWindowProc(message, wParam, lParam);
-    } else if (const MessageEntry* entry = GetMessageMap()->FindMessage(message)) {
-        entry->call(*this, call);
-    } else {
-        call.result = DefWindowProc(message, wParam, lParam);
+    // A handler that fails throws: the rest of it is skipped, the user is told, and the window
+    // goes on with its next message.
+    std::optional<CString> failure;
+    try {
+        if (message == WM_COMMAND) {
+            if (!OnCommand(wParam, lParam)) call.result = DefWindowProc(message, wParam, lParam);
+        } else if (const MessageEntry* entry = GetMessageMap()->FindMessage(message)) {
+            entry->call(*this, call);
+        } else {
+            call.result = DefWindowProc(message, wParam, lParam);
+        }
+    } catch (const CException& e) {
+        failure = e.GetErrorMessage();
+    } catch (const std::bad_alloc&) {
+        failure = "There is not enough memory to finish the operation.";
     }
     m_pCurrentMessage = outer;
+    if (failure) AppMessageBox(*failure, MB_OK | MB_ICONERROR);
     return call.result;
 }
 

@@ -1,0 +1,166 @@
+// Choice driven on real widgets: a class's radio button sets the subjects' check boxes to its
+// pattern and shows its score, whatever the user had toggled or typed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "choice/choice.h"
+#include "choice/choicedlg.h"
+#include "choice/resource.h"
+#include "shell/dialog_program_checks.h"
+
+using dialog_program_checks::ControlOf;
+using testing_support::WhenModal;
+
+namespace {
+constexpr int kClasses[] = {IDC_CLASS_MATH, IDC_CLASS_GUM, IDC_CLASS_INF, IDC_CLASS_BIO};
+// In the order of the ids: Math, His, Phys, Bio.
+constexpr int kSubjects[] = {IDC_SUBJ_MATH, IDC_SUBJ_HIS, IDC_SUBJ_PHYS, IDC_SUBJ_BIO};
+
+struct Seen {
+    std::vector<bool> classes;
+    std::vector<bool> subjects;
+    QString score;
+};
+
+Seen Look(CChoiceDlg& dlg)
+{
+    Seen seen;
+    for (int id : kClasses)
+        seen.classes.push_back(ControlOf<QAbstractButton>(dlg, id)->isChecked());
+    for (int id : kSubjects)
+        seen.subjects.push_back(ControlOf<QAbstractButton>(dlg, id)->isChecked());
+    seen.score = ControlOf<QLineEdit>(dlg, IDC_SCORE)->text();
+    return seen;
+}
+
+void Click(CChoiceDlg& dlg, int id)
+{
+    QTest::mouseClick(ControlOf<QAbstractButton>(dlg, id), Qt::LeftButton);
+}
+
+// Runs steps on the dialog while it is up, then closes it.
+void WhileUp(CChoiceDlg& dlg, const std::function<void()>& steps)
+{
+    WhenModal([&steps](QWidget* dialog) {
+        steps();
+        dialog->close();
+    });
+    dlg.DoModal();
+}
+
+std::vector<bool> OnlyClass(std::size_t index)
+{
+    std::vector<bool> only(4, false);
+    only[index] = true;
+    return only;
+}
+
+TEST(Choice, EachClassSetsItsPatternAndScoreAndSelectsItselfAlone)
+{
+    struct Pattern {
+        std::vector<bool> subjects;  // Math, His, Phys, Bio
+        const char* score;
+    };
+    const Pattern table[] = {
+        {{true, true, false, true}, "85 ball"},
+        {{false, true, true, true}, "70 ball"},
+        {{true, true, true, false}, "83 ball"},
+        {{true, true, false, true}, "70 ball"},
+    };
+    CChoiceDlg dlg;
+    Seen atStart;
+    std::vector<Seen> seen;
+    WhileUp(dlg, [&] {
+        atStart = Look(dlg);
+        for (int id : kClasses) {
+            Click(dlg, id);
+            seen.push_back(Look(dlg));
+        }
+    });
+    EXPECT_EQ(atStart.classes, std::vector<bool>(4, false));
+    EXPECT_EQ(atStart.subjects, std::vector<bool>(4, false));
+    EXPECT_EQ(atStart.score, "");
+    ASSERT_EQ(seen.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(seen[i].classes, OnlyClass(i)) << "class " << i;
+        EXPECT_EQ(seen[i].subjects, table[i].subjects) << "class " << i;
+        EXPECT_EQ(seen[i].score, table[i].score) << "class " << i;
+    }
+}
+
+TEST(Choice, ClickingTheSelectedClassAgainRestoresItsPatternAfterToggling)
+{
+    CChoiceDlg dlg;
+    Seen toggled, restored;
+    WhileUp(dlg, [&] {
+        Click(dlg, IDC_CLASS_GUM);
+        for (int id : kSubjects)
+            Click(dlg, id);
+        toggled = Look(dlg);
+        Click(dlg, IDC_CLASS_GUM);
+        restored = Look(dlg);
+    });
+    EXPECT_EQ(toggled.subjects, std::vector<bool>({true, false, false, false}))
+        << "the user's toggling changes the boxes";
+    EXPECT_EQ(toggled.classes, OnlyClass(1)) << "and never the radio buttons";
+    EXPECT_EQ(restored.subjects, std::vector<bool>({false, true, true, true}));
+    EXPECT_EQ(restored.classes, OnlyClass(1));
+}
+
+TEST(Choice, TypedTextIsReplacedAndBioAfterMathChangesOnlyTheScore)
+{
+    CChoiceDlg dlg;
+    Seen math, bio;
+    WhileUp(dlg, [&] {
+        QTest::keyClicks(ControlOf<QLineEdit>(dlg, IDC_SCORE), "typed");
+        Click(dlg, IDC_CLASS_MATH);
+        math = Look(dlg);
+        QTest::keyClicks(ControlOf<QLineEdit>(dlg, IDC_SCORE), " more");
+        Click(dlg, IDC_CLASS_BIO);
+        bio = Look(dlg);
+    });
+    EXPECT_EQ(math.score, "85 ball");
+    EXPECT_EQ(bio.score, "70 ball");
+    EXPECT_EQ(bio.subjects, math.subjects);
+    EXPECT_EQ(bio.classes, OnlyClass(3));
+}
+
+TEST(Choice, GroupBoxesFrameTheirControlsWithTheirTitles)
+{
+    CChoiceDlg dlg;
+    QStringList titles;
+    bool framedClickReached = false;
+    WhileUp(dlg, [&] {
+        QWidget* dialog = WidgetOf(dlg.m_hWnd);
+        for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
+            titles << box->title();
+        // "Subj" is made after its check boxes, over them: a click on a box still reaches it.
+        QAbstractButton* his = ControlOf<QAbstractButton>(dlg, IDC_SUBJ_HIS);
+        const QPoint at = his->geometry().center();
+        QWidget* target = dialog->childAt(at);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(dialog, at));
+        framedClickReached = his->isChecked();
+    });
+    EXPECT_EQ(titles, QStringList({"Class", "Subj"}));
+    EXPECT_TRUE(framedClickReached);
+}
+
+TEST(Choice, EndsEveryWay)
+{
+    dialog_program_checks::ExpectEveryWayEndsIt<CChoiceDlg>();
+}
+
+TEST(Choice, AboutItemOfTheSystemMenuOpensTheAboutBox)
+{
+    dialog_program_checks::ExpectAboutItemOpensTheAboutBox<CChoiceDlg>("Choice");
+}
+
+TEST(Choice, StartUpIgnoresTheCommandLine)
+{
+    dialog_program_checks::ExpectStartUpIgnoresTheCommandLine<CChoiceDlg>(theApp, "Choice");
+}
+}  // namespace

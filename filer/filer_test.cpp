@@ -1,0 +1,196 @@
+// Filer driven on real widgets, in a fresh current folder for each test: the press writes
+// data.txt and appends it reversed to the second box; a file that cannot be created is reported
+// and changes nothing.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "filer/filer.h"
+#include "filer/filerdlg.h"
+#include "filer/resource.h"
+#include "platform/core/code_page.h"
+#include "shell/dialog_program_checks.h"
+
+namespace fs = std::filesystem;
+using dialog_program_checks::ControlOf;
+using dialog_program_checks::TextOf;
+using testing_support::WhenModal;
+
+namespace {
+const std::string kStartText = CString("Иллюстрация работы с файлами "_cp1251).bytes();
+
+std::string Reversed(std::string text)
+{
+    return {text.rbegin(), text.rend()};
+}
+
+// Each test runs in a folder of its own, which it leaves again.
+class FilerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "filer_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        fs::current_path(m_folder);
+    }
+    void TearDown() override
+    {
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+    static std::string DataFile()
+    {
+        std::ifstream in("data.txt", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    static void Press(CFilerDlg& dlg)
+    {
+        QTest::mouseClick(ControlOf<QPushButton>(dlg, IDC_READ_WRITE), Qt::LeftButton);
+    }
+
+    // Types each character as a key of its own; Qt Test's keyClicks knows only ASCII keys.
+    static void Type(CFilerDlg& dlg, int id, const char* utf8)
+    {
+        for (const QChar ch : QString::fromUtf8(utf8)) {
+            QTest::sendKeyEvent(QTest::Click, ControlOf<QLineEdit>(dlg, id), Qt::Key_unknown,
+                                QString(ch), Qt::NoModifier);
+        }
+    }
+
+    // Runs steps on the dialog while it is up, then closes it.
+    static void WhileUp(CFilerDlg& dlg, const std::function<void()>& steps)
+    {
+        WhenModal([&steps](QWidget* dialog) {
+            steps();
+            dialog->close();
+        });
+        dlg.DoModal();
+    }
+
+    fs::path m_previous;
+    fs::path m_folder;
+};
+
+TEST_F(FilerTest, PressWritesTheStartTextAndAppendsItReversedEachTime)
+{
+    CFilerDlg dlg;
+    CString atStart, afterFirst, afterSecond, firstBox;
+    std::string fileAfterFirst;
+    int shownFrom = -1;
+    WhileUp(dlg, [&] {
+        atStart = TextOf(dlg, IDC_EDIT_READ);
+        shownFrom = ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE)->cursorPosition();
+        Press(dlg);
+        fileAfterFirst = DataFile();
+        afterFirst = TextOf(dlg, IDC_EDIT_READ);
+        Press(dlg);
+        afterSecond = TextOf(dlg, IDC_EDIT_READ);
+        firstBox = TextOf(dlg, IDC_EDIT_WRITE);
+    });
+    EXPECT_EQ(kStartText.size(), 29u);
+    EXPECT_EQ(atStart, "");
+    EXPECT_EQ(shownFrom, 0) << "the start text shows from its first word";
+    EXPECT_EQ(fileAfterFirst, kStartText) << "the bytes of code page 1251, nothing more";
+    EXPECT_EQ(afterFirst.bytes(), Reversed(kStartText));
+    EXPECT_EQ(afterFirst[0], ' ');
+    EXPECT_EQ(afterSecond.bytes(), Reversed(kStartText) + Reversed(kStartText));
+    EXPECT_EQ(firstBox.bytes(), kStartText);
+    EXPECT_EQ(DataFile(), kStartText);
+}
+
+TEST_F(FilerTest, TypedTextStaysInFrontAndTheFirstBoxIsWhatIsWritten)
+{
+    CFilerDlg dlg;
+    CString shown;
+    WhileUp(dlg, [&] {
+        ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE)->clear();
+        Type(dlg, IDC_EDIT_WRITE, "Привет, data");
+        Type(dlg, IDC_EDIT_READ, "мой ");
+        Press(dlg);
+        shown = TextOf(dlg, IDC_EDIT_READ);
+    });
+    EXPECT_EQ(DataFile(), CString("Привет, data"_cp1251).bytes());
+    EXPECT_EQ(shown, CString("мой atad ,тевирП"_cp1251));
+}
+
+TEST_F(FilerTest, AnEmptyFirstBoxLeavesAnEmptyFileAndALongerFileIsEmptiedFirst)
+{
+    std::ofstream("data.txt") << std::string(1000, 'x');
+    CFilerDlg dlg;
+    CString afterEmpty, afterShort;
+    std::uintmax_t emptySize = 1;
+    WhileUp(dlg, [&] {
+        ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE)->clear();
+        Type(dlg, IDC_EDIT_READ, "kept");
+        Press(dlg);
+        emptySize = fs::file_size("data.txt");
+        afterEmpty = TextOf(dlg, IDC_EDIT_READ);
+        Type(dlg, IDC_EDIT_WRITE, "ab");
+        Press(dlg);
+        afterShort = TextOf(dlg, IDC_EDIT_READ);
+    });
+    EXPECT_EQ(emptySize, 0u);
+    EXPECT_EQ(afterEmpty, "kept");
+    EXPECT_EQ(afterShort, "keptba") << "only the new text is read back";
+    EXPECT_EQ(DataFile(), "ab");
+}
+
+TEST_F(FilerTest, AFileThatCannotBeCreatedIsReportedAndBothBoxesKeepTheirTexts)
+{
+    fs::create_directory("data.txt");  // not even root can write a file there
+    CFilerDlg dlg;
+    QString report;
+    CString first, second;
+    bool stayedOpen = false;
+    WhenModal([&](QWidget* dialog) {
+        Type(dlg, IDC_EDIT_READ, "мой");
+        WhenModal(
+            [&report](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                EXPECT_NE(message, nullptr);
+                if (message) report = message->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            dialog);
+        Press(dlg);
+        first = TextOf(dlg, IDC_EDIT_WRITE);
+        second = TextOf(dlg, IDC_EDIT_READ);
+        stayedOpen = dialog->isVisible();
+        dialog->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(report.startsWith("Cannot create the file data.txt: ")) << report.toStdString();
+    EXPECT_EQ(first.bytes(), kStartText);
+    EXPECT_EQ(second, CString("мой"_cp1251));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(fs::is_directory("data.txt"));
+}
+
+TEST_F(FilerTest, EndsEveryWay)
+{
+    dialog_program_checks::ExpectEveryWayEndsIt<CFilerDlg>();
+}
+
+TEST_F(FilerTest, AboutItemOfTheSystemMenuOpensTheAboutBox)
+{
+    dialog_program_checks::ExpectAboutItemOpensTheAboutBox<CFilerDlg>("filer");
+}
+
+TEST_F(FilerTest, StartUpIgnoresTheCommandLineAndReadsNothingAtStart)
+{
+    std::ofstream("data.txt") << "old";
+    dialog_program_checks::ExpectStartUpIgnoresTheCommandLine<CFilerDlg>(theApp, "filer");
+    EXPECT_EQ(DataFile(), "old") << "closing the dialog touches no file";
+}
+}  // namespace

@@ -1,0 +1,27 @@
+#include "maps/maps.h"
+
+#include "maps/mapsdlg.h"
+#include "platform/ui/command_ids.h"
+#include "shell/dialog_startup.h"
+
+CMapsApp theApp;
+
+CMapsApp::CMapsApp() : CWinApp(nullptr) {}
+
+CMapsApp::~CMapsApp() = default;
+
+const MessageMap* CMapsApp::GetMessageMap() const
+{
+    static const MessageMap map{
+        CWinApp::GetMessageMap(),
+        {
+            msg::Command(ID_HELP, &CWinApp::OnHelp),
+        },
+    };
+    return &map;
+}
+
+BOOL CMapsApp::InitInstance()
+{
+    return RunMainDialog<CMapsDlg>(*this);
+}

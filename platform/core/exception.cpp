@@ -1,0 +1,108 @@
+#include "platform/core/exception.h"
+
+#include <cerrno>
+#include <cstring>
+
+const CRuntimeClass CException::classRecord{"CException", &CObject::classRecord};
+const CRuntimeClass CFileException::classRecord{"CFileException", &CException::classRecord};
+
+namespace {
+const char* Failure(CFileException::Operation operation)
+{
+    switch (operation) {
+        case CFileException::opening:
+            return "Cannot open the file ";
+        case CFileException::creating:
+            return "Cannot create the file ";
+        case CFileException::reading:
+            return "Cannot read the file ";
+        case CFileException::writing:
+            return "Cannot write the file ";
+        case CFileException::seeking:
+            return "Cannot move within the file ";
+        case CFileException::closing:
+            return "Cannot close the file ";
+    }
+    return "Cannot use the file ";
+}
+
+const char* Reason(CFileException::Cause cause)
+{
+    switch (cause) {
+        case CFileException::none:
+            return "no error was reported";
+        case CFileException::genericException:
+            return "an unexpected error occurred";
+        case CFileException::fileNotFound:
+            return "it does not exist";
+        case CFileException::badPath:
+            return "its path is not valid";
+        case CFileException::tooManyOpenFiles:
+            return "too many files are open";
+        case CFileException::accessDenied:
+            return "access is denied";
+        case CFileException::badSeek:
+            return "the position is outside the file";
+        case CFileException::hardIO:
+            return "the device reported an error";
+        case CFileException::diskFull:
+            return "the disk is full";
+    }
+    return "an unexpected error occurred";
+}
+}  // namespace
+
+CFileException::CFileException(Cause cause, Operation operation, CString fileName, int osError)
+    : m_cause(cause),
+      m_operation(operation),
+      m_strFileName(std::move(fileName)),
+      m_lOsError(osError)
+{
+}
+
+CFileException::Cause CFileException::CauseOfOsError(int osError)
+{
+    switch (osError) {
+        case 0:
+            return none;
+        case ENOENT:
+            return fileNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return badPath;
+        case EMFILE:
+        case ENFILE:
+            return tooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+            return accessDenied;
+        case EINVAL:
+        case ESPIPE:
+        case EOVERFLOW:
+            return badSeek;
+        case EIO:
+            return hardIO;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return diskFull;
+        default:
+            return genericException;
+    }
+}
+
+CString CFileException::GetErrorMessage() const
+{
+    CString message = Failure(m_operation) + m_strFileName + ": " + Reason(m_cause);
+    // The system's own words (in the user's language, UTF-8) say exactly what happened.
+    if (m_lOsError != 0) {
+        message += " (";
+        message += CString(code_page::FromUtf8(std::strerror(m_lOsError)));
+        message += ")";
+    }
+    return message + ".";
+}
