@@ -322,3 +322,7 @@ void CWnd::OnDestroy()
 {
     Default();
 }
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*)
+{
+    Default();
+}
