@@ -128,3 +128,9 @@ void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
 }
 
 }  // namespace testing_support
+
+// Texts in failure messages as text, not as arrays of characters.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

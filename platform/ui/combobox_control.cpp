@@ -20,8 +20,10 @@ public:
     ComboBoxBridge(QComboBox* combo, const CREATESTRUCT& cs, UINT classStyle)
         : WindowBridge(combo, cs, classStyle), m_combo(combo)
     {
+        // Qt has made the chosen item current already when it says so.
         QObject::connect(combo, &QComboBox::activated, this, [this](int index) {
             const int before = Selected();
+            m_selected = index;
             m_typedOver = false;
             if (index != before) Notify(CBN_SELCHANGE);
         });
@@ -86,6 +88,7 @@ private:
         const bool wasEmpty = m_combo->count() == 0;
         const QString shown = m_combo->currentText();
         m_combo->insertItem(row, ToQt(bytes.constData()), bytes);
+        if (m_selected >= row) ++m_selected;
         if (wasEmpty) {
             // Qt selects the first item of an empty list; the native control selects nothing
             // and leaves its edit part as it was.
@@ -95,16 +98,18 @@ private:
         return row;
     }
 
-    int Selected() const { return m_typedOver ? CB_ERR : m_combo->currentIndex(); }
+    int Selected() const { return m_typedOver ? CB_ERR : m_selected; }
 
     int Select(int row)
     {
         m_typedOver = false;
         if (!HasRow(row)) {
+            m_selected = CB_ERR;
             m_combo->setCurrentIndex(-1);
             if (QLineEdit* edit = m_combo->lineEdit()) edit->clear();
             return CB_ERR;
         }
+        m_selected = row;
         m_combo->setCurrentIndex(row);
         // Qt leaves typed text in place when the item was current already.
         if (QLineEdit* edit = m_combo->lineEdit()) edit->setText(m_combo->itemText(row));
@@ -112,6 +117,7 @@ private:
     }
 
     QComboBox* m_combo;
+    int m_selected = CB_ERR;   // the list item last chosen by the user or the program
     bool m_typedOver = false;  // the user typed into the edit part since the last choice
 };
 }  // namespace
