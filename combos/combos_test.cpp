@@ -171,6 +171,21 @@ TEST(Combos, SelectionChangeWithNothingSelectedLeavesTheBox)
     EXPECT_EQ(box, "typed");
 }
 
+TEST(Combos, EnterAndEscInTheComboBoxEndTheDialogAsOkAndCancel)
+{
+    const std::pair<Qt::Key, INT_PTR> keys[] = {{Qt::Key_Return, IDOK}, {Qt::Key_Escape, IDCANCEL}};
+    for (const auto& [key, result] : keys) {
+        CCombosTestDlg dlg;
+        WhenModal([key](QWidget* dialog) {
+            ComboOf(dialog)->setFocus();
+            QTest::keyClicks(ComboOf(dialog), "typed");
+            QTest::keyClick(ComboOf(dialog), key);
+        });
+        EXPECT_EQ(dlg.DoModal(), result) << key;
+        EXPECT_EQ(dlg.m_combo.m_hWnd, nullptr);
+    }
+}
+
 TEST(Combos, AboutItemOfTheSystemMenuOpensTheAboutBox)
 {
     testing_support::ExpectAboutItemOpensTheAboutBox<CCombosDlg>("Combos");
