@@ -2,14 +2,17 @@
 
 #include <QWidget>
 
+#include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/slider_ctrl.h"
 
 const std::vector<NativeClass>& NativeControlClasses()
 {
     static const std::vector<NativeClass> classes{
-        {kButtonClass, CreateButtonControl},
-        {kEditClass, CreateEditControl},
-        {kStaticClass, CreateStaticControl},
+        {kButtonClass, CreateButtonControl},     {kEditClass, CreateEditControl},
+        {kStaticClass, CreateStaticControl},     {kListBoxClass, CreateListBoxControl},
+        {kComboBoxClass, CreateComboBoxControl}, {kTrackBarClass, CreateTrackBarControl},
     };
     return classes;
 }

@@ -14,6 +14,9 @@ const std::vector<NativeClass>& NativeControlClasses();
 WindowBridge* CreateButtonControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle);
 WindowBridge* CreateEditControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle);
 WindowBridge* CreateStaticControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle);
+WindowBridge* CreateListBoxControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle);
+WindowBridge* CreateComboBoxControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle);
+WindowBridge* CreateTrackBarControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle);
 
 // Focus policy of a control from its tab-stop style: Tab reaches only tab stops.
 void ApplyTabStop(QWidget* widget, DWORD style);

@@ -336,3 +336,7 @@ void CWnd::OnDestroy()
 {
     Default();
 }
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*)
+{
+    Default();
+}

@@ -13,6 +13,7 @@
 class CMenu;
 class CDataExchange;
 class CDC;
+class CScrollBar;
 
 struct CREATESTRUCT {
     void* lpCreateParams;
@@ -106,6 +107,7 @@ protected:
     void OnPaint();
     void OnClose();
     void OnDestroy();
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
 private:
     friend class WindowBridge;

@@ -1,0 +1,203 @@
+// Combos driven on real widgets: choosing from the drop-down list by mouse and keys, typing
+// into the combo box, and the ways the program ends.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+#include "combos/combos.h"
+#include "combos/combosdlg.h"
+#include "combos/resource.h"
+#include "platform/core/code_page.h"
+#include "platform/testing/main_dialog_checks.h"
+#include "platform/testing/modal.h"
+
+using testing_support::WaitFor;
+using testing_support::WhenModal;
+
+namespace {
+const QString kFirst = QString::fromUtf8("Горбунов Л.С.");
+const QString kSecond = QString::fromUtf8("Зимина О.Р.");
+
+class CCombosTestDlg : public CCombosDlg {
+public:
+    using CCombosDlg::m_combo;
+    using CCombosDlg::m_strSelected;
+};
+
+QComboBox* ComboOf(QWidget* dialog)
+{
+    return dialog->findChild<QComboBox*>();
+}
+
+// Edit box 1001, not the combo box's edit part.
+QLineEdit* BoxOf(QWidget* dialog)
+{
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(edit->parentWidget())) return edit;
+    }
+    return nullptr;
+}
+
+// Types text of any alphabet, one character a key press.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Clicks the combo box's arrow and then the item in the list that drops down.
+void ChooseFromTheList(QComboBox* combo, int row)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* list = combo->view();
+    EXPECT_TRUE(WaitFor([list] { return list->isVisible(); })) << "the list drops down";
+    // The list ignores a release that comes as quickly as the second click of a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(WaitFor([list] { return !list->isVisible(); })) << "and goes up again";
+}
+
+TEST(Combos, StartsShowingTheFirstNameWithTheBoxEmpty)
+{
+    CCombosTestDlg dlg;
+    QStringList items;
+    QString shown;
+    QString box = "unread";
+    int selected = CB_ERR;
+    WhenModal([&](QWidget* dialog) {
+        for (int row = 0; row < ComboOf(dialog)->count(); ++row)
+            items << ComboOf(dialog)->itemText(row);
+        shown = ComboOf(dialog)->currentText();
+        box = BoxOf(dialog)->text();
+        selected = dlg.m_combo.GetCurSel();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(items, QStringList({kFirst, kSecond}));
+    EXPECT_EQ(shown, kFirst);
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(box, "");
+}
+
+TEST(Combos, ChoosingFromTheListShowsTheItemAndTheNextChoiceReplacesIt)
+{
+    CCombosTestDlg dlg;
+    QStringList shown;
+    WhenModal([&](QWidget* dialog) {
+        QTest::keyClicks(BoxOf(dialog), "typed");
+        ChooseFromTheList(ComboOf(dialog), 1);
+        shown << BoxOf(dialog)->text();
+        ChooseFromTheList(ComboOf(dialog), 0);
+        shown << BoxOf(dialog)->text();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shown, QStringList({kSecond, kFirst}));
+    EXPECT_EQ(dlg.m_strSelected, CString("Горбунов Л.С."_cp1251));
+}
+
+TEST(Combos, ArrowKeysInTheComboBoxChangeTheSelectionToo)
+{
+    CCombosTestDlg dlg;
+    QStringList shown;
+    WhenModal([&](QWidget* dialog) {
+        QComboBox* combo = ComboOf(dialog);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        shown << BoxOf(dialog)->text();
+        QTest::keyClicks(BoxOf(dialog), " typed");
+        QTest::keyClick(combo, Qt::Key_Up);
+        shown << BoxOf(dialog)->text();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shown, QStringList({kSecond, kFirst}));
+}
+
+TEST(Combos, TypingIntoTheComboBoxLeavesTheBox)
+{
+    CCombosTestDlg dlg;
+    QString combo;
+    QString box;
+    WhenModal([&](QWidget* dialog) {
+        ChooseFromTheList(ComboOf(dialog), 1);
+        ComboOf(dialog)->setFocus();
+        QTest::keyClicks(ComboOf(dialog), " and more");
+        // Leaving the edit part with the text of an item chooses nothing either.
+        QTest::keyClick(ComboOf(dialog), Qt::Key_A, Qt::ControlModifier);
+        TypeText(ComboOf(dialog), kFirst);
+        BoxOf(dialog)->setFocus();
+        combo = ComboOf(dialog)->currentText();
+        box = BoxOf(dialog)->text();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(combo, kFirst);
+    EXPECT_EQ(box, kSecond);
+}
+
+TEST(Combos, SelectionChangeWithNothingSelectedLeavesTheBox)
+{
+    CCombosTestDlg dlg;
+    int selected = 0;
+    QString box;
+    WhenModal([&](QWidget* dialog) {
+        QTest::keyClicks(BoxOf(dialog), "typed");
+        ComboOf(dialog)->setFocus();
+        QTest::keyClicks(ComboOf(dialog), "x");
+        selected = dlg.m_combo.GetCurSel();
+        // The notification as the combo box sends it, arriving while none is selected.
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COMBO1, CBN_SELCHANGE),
+                        reinterpret_cast<LPARAM>(dlg.m_combo.m_hWnd));
+        box = BoxOf(dialog)->text();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(selected, CB_ERR);
+    EXPECT_EQ(box, "typed");
+}
+
+TEST(Combos, EnterAndEscInTheComboBoxEndTheDialogAsOkAndCancel)
+{
+    const std::pair<Qt::Key, INT_PTR> keys[] = {{Qt::Key_Return, IDOK}, {Qt::Key_Escape, IDCANCEL}};
+    for (const auto& [key, result] : keys) {
+        CCombosTestDlg dlg;
+        WhenModal([key](QWidget* dialog) {
+            ComboOf(dialog)->setFocus();
+            QTest::keyClicks(ComboOf(dialog), "typed");
+            QTest::keyClick(ComboOf(dialog), key);
+        });
+        EXPECT_EQ(dlg.DoModal(), result) << key;
+        EXPECT_EQ(dlg.m_combo.m_hWnd, nullptr);
+    }
+}
+
+TEST(Combos, AboutItemOfTheSystemMenuOpensTheAboutBox)
+{
+    testing_support::ExpectAboutItemOpensTheAboutBox<CCombosDlg>("Combos");
+}
+
+TEST(Combos, OkCancelEscAndTheCloseBoxEndIt)
+{
+    testing_support::ExpectOkCancelEscAndTheCloseBoxEndIt<CCombosDlg>();
+}
+
+TEST(Combos, StartUpIgnoresTheCommandLine)
+{
+    testing_support::ExpectStartUpIgnoresTheCommandLine<CCombosDlg>(theApp, "Combos");
+}
+}  // namespace
