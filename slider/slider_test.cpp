@@ -98,7 +98,8 @@ TEST(Slider, ReleasingADraggedThumbShowsItsPositionButTheDragItselfChangesNothin
         dialog->close();
     });
     dlg.DoModal();
-    EXPECT_EQ(duringRight, "1typed 1typed 1typed 1typed ");
+    // A text set by the program leaves the caret at its start, so the typing goes in front.
+    EXPECT_EQ(duringRight, "typed1 typed1 typed1 typed1 ");
     EXPECT_EQ(afterRight, "100");
     EXPECT_EQ(duringLeft, "100 100 100 100 ");
     EXPECT_EQ(afterLeft, "1");
