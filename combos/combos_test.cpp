@@ -14,7 +14,7 @@
 #include "combos/combosdlg.h"
 #include "combos/resource.h"
 #include "platform/core/code_page.h"
-#include "platform/testing/main_dialog_checks.h"
+#include "shell/dialog_program_checks.h"
 #include "platform/testing/modal.h"
 
 using testing_support::WaitFor;
@@ -188,16 +188,16 @@ TEST(Combos, EnterAndEscInTheComboBoxEndTheDialogAsOkAndCancel)
 
 TEST(Combos, AboutItemOfTheSystemMenuOpensTheAboutBox)
 {
-    testing_support::ExpectAboutItemOpensTheAboutBox<CCombosDlg>("Combos");
+    dialog_program_checks::ExpectAboutItemOpensTheAboutBox<CCombosDlg>("Combos");
 }
 
 TEST(Combos, OkCancelEscAndTheCloseBoxEndIt)
 {
-    testing_support::ExpectOkCancelEscAndTheCloseBoxEndIt<CCombosDlg>();
+    dialog_program_checks::ExpectEveryWayEndsIt<CCombosDlg>();
 }
 
 TEST(Combos, StartUpIgnoresTheCommandLine)
 {
-    testing_support::ExpectStartUpIgnoresTheCommandLine<CCombosDlg>(theApp, "Combos");
+    dialog_program_checks::ExpectStartUpIgnoresTheCommandLine<CCombosDlg>(theApp, "Combos");
 }
 }  // namespace

@@ -9,7 +9,7 @@
 #include "lists/lists.h"
 #include "lists/listsdlg.h"
 #include "platform/core/code_page.h"
-#include "platform/testing/main_dialog_checks.h"
+#include "shell/dialog_program_checks.h"
 #include "platform/testing/modal.h"
 
 using testing_support::WhenModal;
@@ -128,16 +128,16 @@ TEST(Lists, DoubleClickWithNothingSelectedLeavesTheBox)
 
 TEST(Lists, AboutItemOfTheSystemMenuOpensTheAboutBox)
 {
-    testing_support::ExpectAboutItemOpensTheAboutBox<CListsDlg>("Lists");
+    dialog_program_checks::ExpectAboutItemOpensTheAboutBox<CListsDlg>("Lists");
 }
 
 TEST(Lists, OkCancelEscAndTheCloseBoxEndIt)
 {
-    testing_support::ExpectOkCancelEscAndTheCloseBoxEndIt<CListsDlg>();
+    dialog_program_checks::ExpectEveryWayEndsIt<CListsDlg>();
 }
 
 TEST(Lists, StartUpIgnoresTheCommandLine)
 {
-    testing_support::ExpectStartUpIgnoresTheCommandLine<CListsDlg>(theApp, "Lists");
+    dialog_program_checks::ExpectStartUpIgnoresTheCommandLine<CListsDlg>(theApp, "Lists");
 }
 }  // namespace

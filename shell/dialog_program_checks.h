@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -42,6 +44,15 @@ inline CString TextOf(CWnd& dlg, int nID)
     return text;
 }
 
+// The texts of the dialog's edit boxes, one string.
+inline QString EditTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        texts << edit->text();
+    return texts.join('|');
+}
+
 // OK and the Cancel button, Esc and the close box each end the dialog, with the result of OK
 // or Cancel; the program's start-up ignores which.
 template <typename Dlg>
@@ -56,7 +67,11 @@ void ExpectEveryWayEndsIt()
         {"OK", [](QWidget* d) { QTest::mouseClick(ButtonNamed(d, "OK"), Qt::LeftButton); }, IDOK},
         {"Cancel", [](QWidget* d) { QTest::mouseClick(ButtonNamed(d, "Cancel"), Qt::LeftButton); },
          IDCANCEL},
-        {"Esc", [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+        {"Esc",
+         [](QWidget* d) {
+             QWidget* focus = QApplication::focusWidget();
+             QTest::keyClick(focus ? focus : d, Qt::Key_Escape);
+         },
          IDCANCEL},
         {"close box", [](QWidget* d) { d->close(); }, IDCANCEL},
     };
@@ -71,40 +86,53 @@ void ExpectEveryWayEndsIt()
     }
 }
 
-// The system menu ends with a separator and "&About name..."; choosing it opens the About box
-// of the program, and closing that leaves the main dialog up.
+// The system menu, opened with Alt+Space as a user opens it, ends with a separator and
+// "&About name..."; choosing it opens the program's About box, and closing that leaves the
+// main dialog up and as it was.
 template <typename Dlg>
 void ExpectAboutItemOpensTheAboutBox(const char* name)
 {
     Dlg dlg;
-    CString lastItem;
-    UINT separatorState = 0;
+    QString lastItem;
+    bool separatorBefore = false;
     QString aboutCaption;
     QStringList aboutLabels;
+    QString before;
+    QString after;
     bool stillUp = false;
     testing_support::WhenModal([&](QWidget* dialog) {
-        CMenu* menu = dlg.GetSystemMenu(FALSE);
-        const UINT count = menu->GetMenuItemCount();
-        separatorState = menu->GetMenuState(count - 2, MF_BYPOSITION);
-        menu->GetMenuString(count - 1, lastItem, MF_BYPOSITION);
-        testing_support::WhenModal(
-            [&](QWidget* about) {
-                aboutCaption = about->windowTitle();
-                for (QLabel* label : about->findChildren<QLabel*>())
-                    aboutLabels << label->text();
-                QTest::mouseClick(ButtonNamed(about, "OK"), Qt::LeftButton);
-            },
-            dialog);
-        dlg.SendMessage(WM_SYSCOMMAND, menu->GetMenuItemID(static_cast<int>(count - 1)), 0);
-        stillUp = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
-        dialog->close();
+        before = EditTexts(dialog);
+        testing_support::WhenPopup([&, dialog](QWidget* popup) {
+            auto* menu = static_cast<QMenu*>(popup);
+            const QList<QAction*> actions = menu->actions();
+            lastItem = actions.back()->text();
+            separatorBefore = actions.size() >= 2 && actions[actions.size() - 2]->isSeparator();
+            testing_support::WhenModal(
+                [&](QWidget* about) {
+                    aboutCaption = about->windowTitle();
+                    for (QLabel* label : about->findChildren<QLabel*>())
+                        aboutLabels << label->text();
+                    QPushButton* ok = ButtonNamed(about, "OK");
+                    EXPECT_NE(ok, nullptr);
+                    if (ok) QTest::mouseClick(ok, Qt::LeftButton);
+                },
+                dialog);
+            menu->hide();  // a chosen menu goes away before its command runs
+            actions.back()->trigger();
+            menu->close();
+            stillUp = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            after = EditTexts(dialog);
+            dialog->close();
+        });
+        QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
     });
     dlg.DoModal();
-    EXPECT_TRUE(separatorState & MF_SEPARATOR);
-    EXPECT_EQ(lastItem, CString("&About ") + name + "...");
+    EXPECT_EQ(lastItem, QString("&About ") + name + "...");
+    EXPECT_TRUE(separatorBefore);
     EXPECT_EQ(aboutCaption, QString("About ") + name);
     EXPECT_TRUE(aboutLabels.contains(QString(name) + " Version 1.0"));
-    EXPECT_TRUE(stillUp);
+    EXPECT_TRUE(stillUp) << "the main dialog stays after the About box";
+    EXPECT_EQ(after, before) << "and is as it was";
 }
 
 // InitInstance runs the main dialog as the main window and returns FALSE, whatever the
@@ -116,16 +144,25 @@ void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
         app.m_strCmdLine = commandLine;
         bool mainWindowWasDialog = false;
         QString shown;
+        QString edits;
         testing_support::WhenModal([&](QWidget* dialog) {
             mainWindowWasDialog = dynamic_cast<Dlg*>(app.m_pMainWnd) != nullptr;
             shown = dialog->windowTitle();
+            edits = EditTexts(dialog);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         EXPECT_FALSE(app.InitInstance()) << commandLine;
         EXPECT_TRUE(mainWindowWasDialog) << commandLine;
         EXPECT_EQ(shown, caption) << commandLine;
         EXPECT_EQ(app.m_pMainWnd, nullptr) << commandLine;
+        EXPECT_FALSE(edits.contains("data") || edits.contains("two")) << commandLine;
     }
 }
 
 }  // namespace dialog_program_checks
+
+// Texts in failure messages as text, not as arrays of characters.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -8,7 +8,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "platform/testing/main_dialog_checks.h"
+#include "shell/dialog_program_checks.h"
 #include "platform/testing/modal.h"
 #include "slider/slider.h"
 #include "slider/sliderdlg.h"
@@ -151,16 +151,16 @@ TEST(Slider, KeysAndClicksOnTheChannelMoveTheThumbAndLeaveTheBox)
 
 TEST(Slider, AboutItemOfTheSystemMenuOpensTheAboutBox)
 {
-    testing_support::ExpectAboutItemOpensTheAboutBox<CSliderDlg>("Slider");
+    dialog_program_checks::ExpectAboutItemOpensTheAboutBox<CSliderDlg>("Slider");
 }
 
 TEST(Slider, OkCancelEscAndTheCloseBoxEndIt)
 {
-    testing_support::ExpectOkCancelEscAndTheCloseBoxEndIt<CSliderDlg>();
+    dialog_program_checks::ExpectEveryWayEndsIt<CSliderDlg>();
 }
 
 TEST(Slider, StartUpIgnoresTheCommandLine)
 {
-    testing_support::ExpectStartUpIgnoresTheCommandLine<CSliderDlg>(theApp, "Slider");
+    dialog_program_checks::ExpectStartUpIgnoresTheCommandLine<CSliderDlg>(theApp, "Slider");
 }
 }  // namespace
