@@ -20,6 +20,7 @@
 
 // The Qt event being turned into messages, and which of them reached default processing.
 struct WindowBridge::InFlight {
+    QObject* receiver;  // the widget that the event was sent to
     QEvent* event;
     UINT deliverOn;  // the message whose default processing hands the event to the widget
     bool delivered = false;
@@ -129,7 +130,7 @@ bool WindowBridge::DeliverInFlight(UINT message)
     if (message != m_inFlight->deliverOn) return false;
     if (message == WM_CHAR && !m_inFlight->keyDownDefault) return false;
     m_inFlight->delivered = true;
-    static_cast<QObject*>(m_widget.data())->event(m_inFlight->event);
+    m_inFlight->receiver->event(m_inFlight->event);
     return true;
 }
 
@@ -261,18 +262,31 @@ void WindowBridge::PaintInto(QPainter& painter)
     m_paintPainter = saved;
 }
 
-bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
+void WindowBridge::SetClient(QWidget* client)
 {
-    if (watched != m_widget || !m_owner) return false;
-    return Dispatch(event);
+    m_client = client;
+    client->installEventFilter(this);
+    if (m_widget) m_widget->setFocusProxy(client);
 }
 
-bool WindowBridge::Dispatch(QEvent* event)
+bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_owner) return false;
+    if (watched == client()) return Dispatch(watched, event);
+    // Around a client area of its own, the window's widget is only the edge; of its events,
+    // closing is the window's.
+    if (watched == m_widget && event->type() == QEvent::Close) return Dispatch(watched, event);
+    return false;
+}
+
+bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
 {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    InFlight inFlight{event, 0};
+    InFlight inFlight{receiver, event, 0};
+    // A handler may destroy the window, and this bridge with it.
+    const QPointer<WindowBridge> alive(this);
 
     switch (event->type()) {
         case QEvent::Paint:
@@ -333,10 +347,12 @@ bool WindowBridge::Dispatch(QEvent* event)
             } else {
                 inFlight.keyDownDefault = true;
             }
+            if (!alive) return true;
             if (!text.isEmpty() && m_widget) {
                 const auto byte =
                     static_cast<unsigned char>(code_page::FromUnicode(text.at(0).unicode()));
                 Send(WM_CHAR, byte, KeyFlags(*e));
+                if (!alive) return true;
             }
             m_inFlight = saved;
             if (!inFlight.delivered) event->accept();
@@ -372,6 +388,7 @@ bool WindowBridge::Dispatch(QEvent* event)
     if (message != WM_CONTEXTMENU) inFlight.deliverOn = message;
     InFlight* saved = std::exchange(m_inFlight, &inFlight);
     Send(message, wParam, lParam);
+    if (!alive) return true;
     m_inFlight = saved;
     // Resizing and focus changes have happened already; Qt goes on with them either way.
     if (event->type() == QEvent::Resize || event->type() == QEvent::FocusIn ||

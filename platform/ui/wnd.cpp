@@ -41,24 +41,45 @@ HWND CWnd::Detach()
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
 {
+    const bool defaultPlace = rect.left == CW_USEDEFAULT;
     CREATESTRUCT cs{lpParam,
                     pParentWnd ? pParentWnd->m_hWnd : nullptr,
                     static_cast<int>(nID),
-                    rect.bottom - rect.top,
-                    rect.right - rect.left,
-                    rect.top,
+                    defaultPlace ? CW_USEDEFAULT : rect.bottom - rect.top,
+                    defaultPlace ? CW_USEDEFAULT : rect.right - rect.left,
+                    defaultPlace ? CW_USEDEFAULT : rect.top,
                     rect.left,
                     dwStyle,
                     lpszWindowName,
                     lpszClassName,
                     dwExStyle};
-    HWND hWnd = CreateWindowOfClass(cs, WidgetOf(cs.hwndParent));
-    if (!hWnd) return FALSE;
-    hWnd->Attach(this);
-    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow();
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
         return FALSE;
     }
+    HWND hWnd = CreateWindowOfClass(cs, WidgetOf(cs.hwndParent));
+    if (!hWnd) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    hWnd->Attach(this);
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();  // which runs PostNcDestroy
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID,
+                    pContext);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!cs.lpszClass) cs.lpszClass = PlainWindowClass(CS_DBLCLKS, LoadStandardCursor(IDC_ARROW));
     return TRUE;
 }
 
@@ -171,8 +192,8 @@ void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)
 
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
-    const QWidget* widget = WidgetOf(m_hWnd);
-    const QSize size = widget ? widget->size() : QSize();
+    const QWidget* client = m_hWnd ? m_hWnd->client() : nullptr;
+    const QSize size = client ? client->size() : QSize();
     *lpRect = {0, 0, size.width(), size.height()};
 }
 
@@ -200,12 +221,12 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 void CWnd::Invalidate(BOOL)
 {
     // Qt erases the background of every repainted area, so each invalidation erases.
-    if (QWidget* widget = WidgetOf(m_hWnd)) widget->update();
+    if (QWidget* client = m_hWnd ? m_hWnd->client() : nullptr) client->update();
 }
 
 void CWnd::UpdateWindow()
 {
-    if (QWidget* widget = WidgetOf(m_hWnd)) widget->repaint();
+    if (QWidget* client = m_hWnd ? m_hWnd->client() : nullptr) client->repaint();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
