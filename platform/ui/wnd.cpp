@@ -10,6 +10,20 @@
 
 const CRuntimeClass CWnd::classRecord{"CWnd", &CCmdTarget::classRecord};
 
+namespace {
+// The messages being handled, innermost last. They are kept here rather than in the window
+// objects, because a handler may destroy its window and the object with it (a frame's Exit).
+struct HandledMessage {
+    const CWnd* window;
+    const MessageCall* call;
+};
+std::vector<HandledMessage>& MessagesInFlight()
+{
+    static std::vector<HandledMessage> messages;
+    return messages;
+}
+}  // namespace
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
@@ -101,7 +115,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     MessageCall call{message, wParam, lParam};
-    const MessageCall* outer = std::exchange(m_pCurrentMessage, &call);
+    MessagesInFlight().push_back({this, &call});
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam)) call.result = DefWindowProc(message, wParam, lParam);
     } else if (const MessageEntry* entry = GetMessageMap()->FindMessage(message)) {
@@ -109,7 +123,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     } else {
         call.result = DefWindowProc(message, wParam, lParam);
     }
-    m_pCurrentMessage = outer;
+    MessagesInFlight().pop_back();
     return call.result;
 }
 
@@ -120,9 +134,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default()
 {
-    if (!m_pCurrentMessage) return 0;
-    const MessageCall& call = *m_pCurrentMessage;
-    return DefWindowProc(call.message, call.wParam, call.lParam);
+    const auto& messages = MessagesInFlight();
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+        if (it->window == this)
+            return DefWindowProc(it->call->message, it->call->wParam, it->call->lParam);
+    }
+    return 0;
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)

@@ -122,7 +122,6 @@ protected:
 
 private:
     friend class WindowBridge;
-    const MessageCall* m_pCurrentMessage = nullptr;
 };
 
 // ShowWindow
