@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QWindow>
 #include <cstring>
+#include <vector>
 
 #include "platform/ui/dc.h"
 #include "platform/ui/icons.h"
@@ -18,8 +19,9 @@
 #include "platform/ui/virtual_keys.h"
 #include "platform/ui/window_classes.h"
 
+namespace {
 // The Qt event being turned into messages, and which of them reached default processing.
-struct WindowBridge::InFlight {
+struct InFlight {
     QObject* receiver;  // the widget that the event was sent to
     QEvent* event;
     UINT deliverOn;  // the message whose default processing hands the event to the widget
@@ -27,7 +29,38 @@ struct WindowBridge::InFlight {
     bool keyDownDefault = false;
 };
 
-namespace {
+// The events being turned into messages, innermost last. They are kept here rather than in the
+// bridges, because a handler may destroy its window and the bridge with it.
+struct EventInFlight {
+    const WindowBridge* bridge;
+    InFlight* event;
+};
+std::vector<EventInFlight>& EventsInFlight()
+{
+    static std::vector<EventInFlight> events;
+    return events;
+}
+
+InFlight* InFlightOf(const WindowBridge* bridge)
+{
+    const auto& events = EventsInFlight();
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if (it->bridge == bridge) return it->event;
+    }
+    return nullptr;
+}
+
+// Hands the bridge an event for as long as its messages are being handled.
+class HandlingEvent {
+public:
+    HandlingEvent(const WindowBridge* bridge, InFlight* event)
+    {
+        EventsInFlight().push_back({bridge, event});
+    }
+    ~HandlingEvent() { EventsInFlight().pop_back(); }
+    HandlingEvent(const HandlingEvent&) = delete;
+    HandlingEvent& operator=(const HandlingEvent&) = delete;
+};
 const char* const kBridgeProperty = "classLibraryWindow";
 
 UINT MouseKeyFlags(const QMouseEvent& e)
@@ -122,15 +155,16 @@ void WindowBridge::Notify(UINT code)
 
 bool WindowBridge::DeliverInFlight(UINT message)
 {
-    if (!m_inFlight || m_inFlight->delivered || !m_widget) return false;
-    if (message == WM_KEYDOWN && m_inFlight->deliverOn == WM_CHAR) {
-        m_inFlight->keyDownDefault = true;  // the widget gets the key with its character
+    InFlight* inFlight = InFlightOf(this);
+    if (!inFlight || inFlight->delivered || !m_widget) return false;
+    if (message == WM_KEYDOWN && inFlight->deliverOn == WM_CHAR) {
+        inFlight->keyDownDefault = true;  // the widget gets the key with its character
         return true;
     }
-    if (message != m_inFlight->deliverOn) return false;
-    if (message == WM_CHAR && !m_inFlight->keyDownDefault) return false;
-    m_inFlight->delivered = true;
-    m_inFlight->receiver->event(m_inFlight->event);
+    if (message != inFlight->deliverOn) return false;
+    if (message == WM_CHAR && !inFlight->keyDownDefault) return false;
+    inFlight->delivered = true;
+    inFlight->receiver->event(inFlight->event);
     return true;
 }
 
@@ -340,7 +374,7 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
             const UINT vk = VirtualKeyOfQtKey(e->key());
             const QString text = e->text();
             if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
-            InFlight* saved = std::exchange(m_inFlight, &inFlight);
+            const HandlingEvent handling(this, &inFlight);
             if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
             if (vk != 0) {
                 Send(WM_KEYDOWN, vk, KeyFlags(*e));
@@ -354,7 +388,6 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
                 Send(WM_CHAR, byte, KeyFlags(*e));
                 if (!alive) return true;
             }
-            m_inFlight = saved;
             if (!inFlight.delivered) event->accept();
             return true;
         }
@@ -386,10 +419,11 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
 
     // A top-level window's context menu is the system menu, which default processing opens.
     if (message != WM_CONTEXTMENU) inFlight.deliverOn = message;
-    InFlight* saved = std::exchange(m_inFlight, &inFlight);
-    Send(message, wParam, lParam);
+    {
+        const HandlingEvent handling(this, &inFlight);
+        Send(message, wParam, lParam);
+    }
     if (!alive) return true;
-    m_inFlight = saved;
     // Resizing and focus changes have happened already; Qt goes on with them either way.
     if (event->type() == QEvent::Resize || event->type() == QEvent::FocusIn ||
         event->type() == QEvent::FocusOut) {

@@ -66,7 +66,6 @@ protected:
     bool DeliverInFlight(UINT message);
 
 private:
-    struct InFlight;
     bool Dispatch(QObject* receiver, QEvent* event);
 
     QPointer<QWidget> m_widget;
@@ -80,7 +79,6 @@ private:
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     std::unique_ptr<CMenu> m_systemMenu;
-    InFlight* m_inFlight = nullptr;
     QPainter* m_paintPainter = nullptr;
 };
 
