@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/types.h"
+#include "platform/ui/dc.h"
 
 class CImage {
 public:
@@ -37,6 +38,12 @@ public:
     BYTE* GetRow(int y);
     const BYTE* GetRow(int y) const;
     std::size_t GetRowStride() const { return m_rowStride; }
+
+    // Copies the source rectangle of the picture onto the destination rectangle of a device
+    // context, stretched or shrunk to fit, pixel for pixel when the sizes agree. Only SRCCOPY
+    // is offered; FALSE for an empty image, another raster operation or no context to draw on.
+    BOOL StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int nDestHeight, int xSrc,
+                    int ySrc, int nSrcWidth, int nSrcHeight, DWORD dwROP = SRCCOPY) const;
 
     // One pixel's three bytes to and from a colour.
     static void StoreColor(BYTE* pixel, COLORREF color)

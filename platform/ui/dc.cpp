@@ -39,8 +39,8 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     WindowBridge* bridge = pWnd ? pWnd->m_hWnd : nullptr;
     if (bridge && bridge->paintPainter()) {
         m_context->painter = bridge->paintPainter();
-    } else if (bridge && bridge->widget()) {
-        m_context->ownPainter = std::make_unique<QPainter>(bridge->widget());
+    } else if (bridge && bridge->client()) {
+        m_context->ownPainter = std::make_unique<QPainter>(bridge->client());
         m_context->painter = m_context->ownPainter.get();
     }
     m_hDC = m_context.get();

@@ -10,6 +10,9 @@
 
 class CWnd;
 
+// Raster operations of the copies onto a device context.
+inline constexpr DWORD SRCCOPY = 0x00CC0020;  // the source as it is
+
 class CDC : public CObject {
 public:
     CDC() = default;

@@ -33,6 +33,8 @@ public:
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
 
+    // Fills the menu with menu resource nIDResource; FALSE when the program has none.
+    BOOL LoadMenu(UINT nIDResource);
     // MF_POPUP items take ownership of the submenu passed in nIDNewItem's place.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
     BOOL AppendPopup(std::unique_ptr<CMenu> popup, LPCTSTR lpszNewItem, UINT nFlags = 0);

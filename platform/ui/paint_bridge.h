@@ -18,6 +18,7 @@ struct DeviceContext {
 struct IconImage {
     std::map<int, QPixmap> pictures;  // by edge length in pixels
     QIcon icon;
+    Qt::CursorShape cursorShape = Qt::ArrowCursor;  // what the handle shows as a cursor
 };
 
 inline COLORREF ColorOf(const QColor& c)

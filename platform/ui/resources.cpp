@@ -1,6 +1,31 @@
 #include "platform/ui/resources.h"
 
+#include "platform/ui/menu.h"
+
+MenuTemplate MenuItem(CString text, UINT id, UINT flags)
+{
+    return {std::move(text), id, flags, {}};
+}
+
+MenuTemplate MenuSeparator()
+{
+    return {CString(), 0, MF_SEPARATOR, {}};
+}
+
+MenuTemplate MenuPopup(CString text, std::vector<MenuTemplate> items)
+{
+    return {std::move(text), 0, MF_POPUP, std::move(items)};
+}
+
 namespace resources {
+namespace {
+template <typename Map>
+const typename Map::mapped_type* Find(const Map& map, UINT id)
+{
+    const auto found = map.find(id);
+    return found == map.end() ? nullptr : &found->second;
+}
+}  // namespace
 
 const ResourceSet& Current()
 {
@@ -14,16 +39,32 @@ const ResourceSet& Current()
 
 const DialogTemplate* FindDialog(UINT id)
 {
-    const auto& dialogs = Current().dialogs;
-    const auto found = dialogs.find(id);
-    return found == dialogs.end() ? nullptr : &found->second;
+    return Find(Current().dialogs, id);
 }
 
 const IconTemplate* FindIcon(UINT id)
 {
-    const auto& icons = Current().icons;
-    const auto found = icons.find(id);
-    return found == icons.end() ? nullptr : &found->second;
+    return Find(Current().icons, id);
+}
+
+const std::vector<MenuTemplate>* FindMenu(UINT id)
+{
+    return Find(Current().menus, id);
+}
+
+const std::vector<ACCEL>* FindAccelerators(UINT id)
+{
+    return Find(Current().accelerators, id);
+}
+
+const ToolBarTemplate* FindToolBar(UINT id)
+{
+    return Find(Current().toolBars, id);
+}
+
+const BitmapTemplate* FindBitmap(UINT id)
+{
+    return Find(Current().bitmaps, id);
 }
 
 }  // namespace resources

@@ -1,9 +1,10 @@
 #pragma once
 // A program's resources as plain data: its string table, dialog templates and icons (and, for
-// the frame programs, menus, accelerators and tool bars). Each program defines
+// the frame programs, menus, accelerators, tool bars and their bitmaps). Each program defines
 // ProgramResources() in its resources.cpp; the class library reads its resources from there,
 // as from the resource section of the program's file.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -46,10 +47,56 @@ struct IconTemplate {
     char initial;
 };
 
+// One item of a menu: a command, a separator or a pop-up with items of its own. The text is code
+// page 1251; an ampersand marks the mnemonic, a tab starts the key hint shown right-aligned.
+struct MenuTemplate {
+    CString text;
+    UINT id = 0;
+    UINT flags = 0;  // MF_SEPARATOR, MF_POPUP, MF_GRAYED, MF_CHECKED
+    std::vector<MenuTemplate> items;
+};
+MenuTemplate MenuItem(CString text, UINT id, UINT flags = 0);
+MenuTemplate MenuSeparator();
+MenuTemplate MenuPopup(CString text, std::vector<MenuTemplate> items);
+
+// Accelerator keys: key is a virtual key (FVIRTKEY) with the modifiers that fVirt names.
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FNOINVERT = 0x02;  // the key does not highlight the menu's top-level item
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr BYTE FALT = 0x10;
+struct ACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+
+// A tool bar: the size of its buttons and their commands in order, 0 for a separator. The
+// pictures are in the bitmap of the same number, side by side, separators left out.
+struct ToolBarTemplate {
+    int buttonWidth;
+    int buttonHeight;
+    std::vector<UINT> buttons;
+};
+
+// A bitmap of 16 colours, drawn as rows of characters: '0' to '9' and 'a' to 'f' pick a colour
+// of the standard 16-colour palette (0 black, 7 light grey, 8 dark grey, f white, ...). Light
+// grey is the background, which takes the colour of whatever the bitmap is shown on.
+struct BitmapTemplate {
+    int width;
+    int height;
+    std::vector<std::string> rows;
+};
+
 struct ResourceSet {
     string_resources::Table strings;
     std::map<UINT, DialogTemplate> dialogs;
     std::map<UINT, IconTemplate> icons;
+    // The frame programs' own; a dialog program's set leaves them out.
+    std::map<UINT, std::vector<MenuTemplate>> menus{};  // the top-level items of each menu
+    std::map<UINT, std::vector<ACCEL>> accelerators{};
+    std::map<UINT, ToolBarTemplate> toolBars{};
+    std::map<UINT, BitmapTemplate> bitmaps{};
 };
 
 // Defined by each program (and each test binary that needs resources).
@@ -61,4 +108,8 @@ namespace resources {
 const ResourceSet& Current();
 const DialogTemplate* FindDialog(UINT id);
 const IconTemplate* FindIcon(UINT id);
+const std::vector<MenuTemplate>* FindMenu(UINT id);
+const std::vector<ACCEL>* FindAccelerators(UINT id);
+const ToolBarTemplate* FindToolBar(UINT id);
+const BitmapTemplate* FindBitmap(UINT id);
 }  // namespace resources

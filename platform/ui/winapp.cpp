@@ -13,6 +13,7 @@
 
 namespace {
 CWinApp* theApplication = nullptr;
+bool loopRunning = false;
 constexpr UINT kAppTitleString = 0xE000;  // 57344
 }  // namespace
 
@@ -26,8 +27,15 @@ BOOL CWinThread::InitInstance()
 
 int CWinThread::Run()
 {
+    loopRunning = true;
     const int code = QApplication::exec();
+    loopRunning = false;
     return code != 0 ? code : ExitInstance();
+}
+
+void PostQuitMessage(int nExitCode)
+{
+    if (loopRunning) QCoreApplication::exit(nExitCode);
 }
 
 int CWinThread::ExitInstance()
@@ -59,7 +67,12 @@ CWinApp* CurrentApp()
 
 const MessageMap* CWinApp::GetMessageMap() const
 {
-    static const MessageMap map{CWinThread::GetMessageMap(), {}};
+    static const MessageMap map{
+        CWinThread::GetMessageMap(),
+        {
+            msg::Command(ID_APP_EXIT, &CWinApp::OnAppExit),
+        },
+    };
     return &map;
 }
 
@@ -70,7 +83,7 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::Run()
 {
-    // The loop ends when the last window is gone; frames quit it when they are destroyed.
+    // The loop ends when the main frame is destroyed (PostQuitMessage).
     return CWinThread::Run();
 }
 
@@ -91,6 +104,11 @@ CString CWinApp::SettingsFolder() const
 }
 
 void CWinApp::OnHelp() {}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
+}
 
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce)
 {

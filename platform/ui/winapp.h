@@ -41,6 +41,8 @@ public:
 
     // The standard help command; the suite ships no help content, so there is nothing to show.
     void OnHelp();
+    // The Exit command: closes the main window, which ends the program.
+    void OnAppExit();
 
     const MessageMap* GetMessageMap() const override;
 
@@ -63,6 +65,10 @@ inline constexpr DWORD ICC_WIN95_CLASSES = 0x000000FF;
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce);
 // Lets dialogs host embedded controls; no dialog of ours contains one.
 void EnableControlHosting();
+
+// Ends the message loop that Run is running, with exit code nExitCode; without one running, it
+// does nothing.
+void PostQuitMessage(int nExitCode);
 
 // The class library's main routine: runs the application object with the command line.
 int RunApplication(int argc, char* argv[]);

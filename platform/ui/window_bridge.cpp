@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QWindow>
 #include <cstring>
+#include <vector>
 
 #include "platform/ui/dc.h"
 #include "platform/ui/icons.h"
@@ -18,15 +19,48 @@
 #include "platform/ui/virtual_keys.h"
 #include "platform/ui/window_classes.h"
 
+namespace {
 // The Qt event being turned into messages, and which of them reached default processing.
-struct WindowBridge::InFlight {
+struct InFlight {
+    QObject* receiver;  // the widget that the event was sent to
     QEvent* event;
     UINT deliverOn;  // the message whose default processing hands the event to the widget
     bool delivered = false;
     bool keyDownDefault = false;
 };
 
-namespace {
+// The events being turned into messages, innermost last. They are kept here rather than in the
+// bridges, because a handler may destroy its window and the bridge with it.
+struct EventInFlight {
+    const WindowBridge* bridge;
+    InFlight* event;
+};
+std::vector<EventInFlight>& EventsInFlight()
+{
+    static std::vector<EventInFlight> events;
+    return events;
+}
+
+InFlight* InFlightOf(const WindowBridge* bridge)
+{
+    const auto& events = EventsInFlight();
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if (it->bridge == bridge) return it->event;
+    }
+    return nullptr;
+}
+
+// Hands the bridge an event for as long as its messages are being handled.
+class HandlingEvent {
+public:
+    HandlingEvent(const WindowBridge* bridge, InFlight* event)
+    {
+        EventsInFlight().push_back({bridge, event});
+    }
+    ~HandlingEvent() { EventsInFlight().pop_back(); }
+    HandlingEvent(const HandlingEvent&) = delete;
+    HandlingEvent& operator=(const HandlingEvent&) = delete;
+};
 const char* const kBridgeProperty = "classLibraryWindow";
 
 UINT MouseKeyFlags(const QMouseEvent& e)
@@ -121,15 +155,16 @@ void WindowBridge::Notify(UINT code)
 
 bool WindowBridge::DeliverInFlight(UINT message)
 {
-    if (!m_inFlight || m_inFlight->delivered || !m_widget) return false;
-    if (message == WM_KEYDOWN && m_inFlight->deliverOn == WM_CHAR) {
-        m_inFlight->keyDownDefault = true;  // the widget gets the key with its character
+    InFlight* inFlight = InFlightOf(this);
+    if (!inFlight || inFlight->delivered || !m_widget) return false;
+    if (message == WM_KEYDOWN && inFlight->deliverOn == WM_CHAR) {
+        inFlight->keyDownDefault = true;  // the widget gets the key with its character
         return true;
     }
-    if (message != m_inFlight->deliverOn) return false;
-    if (message == WM_CHAR && !m_inFlight->keyDownDefault) return false;
-    m_inFlight->delivered = true;
-    static_cast<QObject*>(m_widget.data())->event(m_inFlight->event);
+    if (message != inFlight->deliverOn) return false;
+    if (message == WM_CHAR && !inFlight->keyDownDefault) return false;
+    inFlight->delivered = true;
+    inFlight->receiver->event(inFlight->event);
     return true;
 }
 
@@ -261,18 +296,31 @@ void WindowBridge::PaintInto(QPainter& painter)
     m_paintPainter = saved;
 }
 
-bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
+void WindowBridge::SetClient(QWidget* client)
 {
-    if (watched != m_widget || !m_owner) return false;
-    return Dispatch(event);
+    m_client = client;
+    client->installEventFilter(this);
+    if (m_widget) m_widget->setFocusProxy(client);
 }
 
-bool WindowBridge::Dispatch(QEvent* event)
+bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_owner) return false;
+    if (watched == client()) return Dispatch(watched, event);
+    // Around a client area of its own, the window's widget is only the edge; of its events,
+    // closing is the window's.
+    if (watched == m_widget && event->type() == QEvent::Close) return Dispatch(watched, event);
+    return false;
+}
+
+bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
 {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    InFlight inFlight{event, 0};
+    InFlight inFlight{receiver, event, 0};
+    // A handler may destroy the window, and this bridge with it.
+    const QPointer<WindowBridge> alive(this);
 
     switch (event->type()) {
         case QEvent::Paint:
@@ -326,19 +374,20 @@ bool WindowBridge::Dispatch(QEvent* event)
             const UINT vk = VirtualKeyOfQtKey(e->key());
             const QString text = e->text();
             if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
-            InFlight* saved = std::exchange(m_inFlight, &inFlight);
+            const HandlingEvent handling(this, &inFlight);
             if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
             if (vk != 0) {
                 Send(WM_KEYDOWN, vk, KeyFlags(*e));
             } else {
                 inFlight.keyDownDefault = true;
             }
+            if (!alive) return true;
             if (!text.isEmpty() && m_widget) {
                 const auto byte =
                     static_cast<unsigned char>(code_page::FromUnicode(text.at(0).unicode()));
                 Send(WM_CHAR, byte, KeyFlags(*e));
+                if (!alive) return true;
             }
-            m_inFlight = saved;
             if (!inFlight.delivered) event->accept();
             return true;
         }
@@ -370,9 +419,11 @@ bool WindowBridge::Dispatch(QEvent* event)
 
     // A top-level window's context menu is the system menu, which default processing opens.
     if (message != WM_CONTEXTMENU) inFlight.deliverOn = message;
-    InFlight* saved = std::exchange(m_inFlight, &inFlight);
-    Send(message, wParam, lParam);
-    m_inFlight = saved;
+    {
+        const HandlingEvent handling(this, &inFlight);
+        Send(message, wParam, lParam);
+    }
+    if (!alive) return true;
     // Resizing and focus changes have happened already; Qt goes on with them either way.
     if (event->type() == QEvent::Resize || event->type() == QEvent::FocusIn ||
         event->type() == QEvent::FocusOut) {

@@ -21,6 +21,12 @@ public:
 
     static WindowBridge* Of(const QWidget* widget);
     QWidget* widget() const { return m_widget; }
+    // The widget of the client area: the window's own widget, unless an edge drawn around the
+    // client area (the non-client part) makes it a widget inside.
+    QWidget* client() const { return m_client ? m_client.data() : m_widget.data(); }
+    // Makes client, a child of the window's widget, the client area: it takes the focus for the
+    // window and its events become the window's messages.
+    void SetClient(QWidget* client);
     CWnd* owner() const { return m_owner; }
     void Attach(CWnd* owner);
     void Detach();
@@ -60,10 +66,10 @@ protected:
     bool DeliverInFlight(UINT message);
 
 private:
-    struct InFlight;
-    bool Dispatch(QEvent* event);
+    bool Dispatch(QObject* receiver, QEvent* event);
 
     QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_client;
     CWnd* m_owner = nullptr;
     std::unique_ptr<CWnd> m_standIn;
     int m_id;
@@ -73,7 +79,6 @@ private:
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     std::unique_ptr<CMenu> m_systemMenu;
-    InFlight* m_inFlight = nullptr;
     QPainter* m_paintPainter = nullptr;
 };
 

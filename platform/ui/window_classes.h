@@ -12,6 +12,21 @@ inline constexpr UINT CS_DBLCLKS = 0x0008;
 
 class QWidget;
 
+// System colours, and the background brush of a window class. As in the desktop's class
+// records, a brush is named by a system colour's index plus one (COLOR_WINDOW + 1 is the window
+// colour), so that null stays "no background": the window paints all of itself.
+inline constexpr int COLOR_WINDOW = 5;
+struct ClassBackground;
+using HBRUSH = const ClassBackground*;
+HBRUSH ClassBrush(int nColorIndexPlusOne);
+
+// The desktop's own cursors.
+inline constexpr UINT IDC_ARROW = 32512;
+inline constexpr UINT IDC_IBEAM = 32513;
+inline constexpr UINT IDC_WAIT = 32514;
+inline constexpr UINT IDC_CROSS = 32515;
+HCURSOR LoadStandardCursor(UINT nIDCursor);
+
 struct WindowClassInfo {
     UINT style = 0;
     // Makes the widget of a new window and its bridge; parent is null for a top-level window.
@@ -24,3 +39,11 @@ const WindowClassInfo* FindWindowClass(const char* name);
 // Makes a window of the class that cs names with the position and size that cs gives, not
 // yet attached to any object; null when the class is unknown.
 HWND CreateWindowOfClass(const CREATESTRUCT& cs, QWidget* parent);
+
+// The name of the class of plain windows (frames, views) with this class style, cursor,
+// background and icon, registered the first time it is asked for. A child window of such a class
+// is a widget painted through WM_PAINT, with a sunken edge for WS_EX_CLIENTEDGE or a line for
+// WS_BORDER around its client area; a top-level one is a main window whose edges take control
+// bars. Without CS_HREDRAW and CS_VREDRAW a resize repaints only what it uncovers.
+const char* PlainWindowClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
+                             HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);

@@ -14,6 +14,20 @@
 
 const CRuntimeClass CWnd::classRecord{"CWnd", &CCmdTarget::classRecord};
 
+namespace {
+// The messages being handled, innermost last. They are kept here rather than in the window
+// objects, because a handler may destroy its window and the object with it (a frame's Exit).
+struct HandledMessage {
+    const CWnd* window;
+    const MessageCall* call;
+};
+std::vector<HandledMessage>& MessagesInFlight()
+{
+    static std::vector<HandledMessage> messages;
+    return messages;
+}
+}  // namespace
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
@@ -45,24 +59,45 @@ HWND CWnd::Detach()
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam)
 {
+    const bool defaultPlace = rect.left == CW_USEDEFAULT;
     CREATESTRUCT cs{lpParam,
                     pParentWnd ? pParentWnd->m_hWnd : nullptr,
                     static_cast<int>(nID),
-                    rect.bottom - rect.top,
-                    rect.right - rect.left,
-                    rect.top,
+                    defaultPlace ? CW_USEDEFAULT : rect.bottom - rect.top,
+                    defaultPlace ? CW_USEDEFAULT : rect.right - rect.left,
+                    defaultPlace ? CW_USEDEFAULT : rect.top,
                     rect.left,
                     dwStyle,
                     lpszWindowName,
                     lpszClassName,
                     dwExStyle};
-    HWND hWnd = CreateWindowOfClass(cs, WidgetOf(cs.hwndParent));
-    if (!hWnd) return FALSE;
-    hWnd->Attach(this);
-    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        DestroyWindow();
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
         return FALSE;
     }
+    HWND hWnd = CreateWindowOfClass(cs, WidgetOf(cs.hwndParent));
+    if (!hWnd) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    hWnd->Attach(this);
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();  // which runs PostNcDestroy
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID,
+                    pContext);
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!cs.lpszClass) cs.lpszClass = PlainWindowClass(CS_DBLCLKS, LoadStandardCursor(IDC_ARROW));
     return TRUE;
 }
 
@@ -84,24 +119,33 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     MessageCall call{message, wParam, lParam};
-    const MessageCall* outer = std::exchange(m_pCurrentMessage, &call);
+    // The record of the message in hand goes when the dispatch ends, also by an exception.
+    struct InFlight {
+        explicit InFlight(HandledMessage handled) { MessagesInFlight().push_back(handled); }
+        ~InFlight() { MessagesInFlight().pop_back(); }
+        InFlight(const InFlight&) = delete;
+        InFlight& operator=(const InFlight&) = delete;
+    };
     // A handler that fails throws: the rest of it is skipped, the user is told, and the window
     // goes on with its next message.
     std::optional<CString> failure;
-    try {
-        if (message == WM_COMMAND) {
-            if (!OnCommand(wParam, lParam)) call.result = DefWindowProc(message, wParam, lParam);
-        } else if (const MessageEntry* entry = GetMessageMap()->FindMessage(message)) {
-            entry->call(*this, call);
-        } else {
-            call.result = DefWindowProc(message, wParam, lParam);
+    {
+        const InFlight inFlight({this, &call});
+        try {
+            if (message == WM_COMMAND) {
+                if (!OnCommand(wParam, lParam))
+                    call.result = DefWindowProc(message, wParam, lParam);
+            } else if (const MessageEntry* entry = GetMessageMap()->FindMessage(message)) {
+                entry->call(*this, call);
+            } else {
+                call.result = DefWindowProc(message, wParam, lParam);
+            }
+        } catch (const CException& e) {
+            failure = e.GetErrorMessage();
+        } catch (const std::bad_alloc&) {
+            failure = "There is not enough memory to finish the operation.";
         }
-    } catch (const CException& e) {
-        failure = e.GetErrorMessage();
-    } catch (const std::bad_alloc&) {
-        failure = "There is not enough memory to finish the operation.";
     }
-    m_pCurrentMessage = outer;
     if (failure) AppMessageBox(*failure, MB_OK | MB_ICONERROR);
     return call.result;
 }
@@ -113,9 +157,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default()
 {
-    if (!m_pCurrentMessage) return 0;
-    const MessageCall& call = *m_pCurrentMessage;
-    return DefWindowProc(call.message, call.wParam, call.lParam);
+    const auto& messages = MessagesInFlight();
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+        if (it->window == this)
+            return DefWindowProc(it->call->message, it->call->wParam, it->call->lParam);
+    }
+    return 0;
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
@@ -185,8 +232,8 @@ void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)
 
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
-    const QWidget* widget = WidgetOf(m_hWnd);
-    const QSize size = widget ? widget->size() : QSize();
+    const QWidget* client = m_hWnd ? m_hWnd->client() : nullptr;
+    const QSize size = client ? client->size() : QSize();
     *lpRect = {0, 0, size.width(), size.height()};
 }
 
@@ -214,12 +261,12 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 void CWnd::Invalidate(BOOL)
 {
     // Qt erases the background of every repainted area, so each invalidation erases.
-    if (QWidget* widget = WidgetOf(m_hWnd)) widget->update();
+    if (QWidget* client = m_hWnd ? m_hWnd->client() : nullptr) client->update();
 }
 
 void CWnd::UpdateWindow()
 {
-    if (QWidget* widget = WidgetOf(m_hWnd)) widget->repaint();
+    if (QWidget* client = m_hWnd ? m_hWnd->client() : nullptr) client->repaint();
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)

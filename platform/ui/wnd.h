@@ -14,6 +14,10 @@ class CMenu;
 class CDataExchange;
 class CDC;
 class CScrollBar;
+struct CCreateContext;
+
+// A top-level window's position or size that the desktop chooses.
+inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
 struct CREATESTRUCT {
     void* lpCreateParams;
@@ -47,9 +51,18 @@ public:
     BOOL SubclassWindow(HWND hWnd);
     HWND Detach();
 
-    // Creates a child window of the registered class windowClass.
+    // Creates the window, of the registered class that PreCreateWindow settles on, and sends it
+    // WM_CREATE. A top-level window whose rect.left is CW_USEDEFAULT gets the desktop's
+    // position and size. On failure (PreCreateWindow refuses, the class is unknown, WM_CREATE
+    // answers -1) PostNcDestroy has run and FALSE is returned.
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                   const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam = nullptr);
+    virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                        const RECT& rect, CWnd* pParentWnd, UINT nID,
+                        CCreateContext* pContext = nullptr);
+    // Adjusts the creation parameters before the window is made; FALSE stops the creation. The
+    // base gives a window without a class the plain class with double-clicks and the arrow.
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual BOOL DestroyWindow();
 
     // Messages
@@ -111,7 +124,6 @@ protected:
 
 private:
     friend class WindowBridge;
-    const MessageCall* m_pCurrentMessage = nullptr;
 };
 
 // ShowWindow

@@ -1,0 +1,34 @@
+#include "fractal/fractal.h"
+
+#include "fractal/childview.h"
+#include "platform/ui/command_ids.h"
+#include "shell/aboutdlg.h"
+#include "shell/frame_startup.h"
+
+CFractalApp theApp;
+
+CFractalApp::CFractalApp() : CWinApp(nullptr) {}
+
+CFractalApp::~CFractalApp() = default;
+
+const MessageMap* CFractalApp::GetMessageMap() const
+{
+    static const MessageMap map{
+        CWinApp::GetMessageMap(),
+        {
+            msg::Command(ID_APP_ABOUT, &CFractalApp::OnAppAbout),
+        },
+    };
+    return &map;
+}
+
+BOOL CFractalApp::InitInstance()
+{
+    return RunFrameWithChildView<CChildView>(*this);
+}
+
+void CFractalApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

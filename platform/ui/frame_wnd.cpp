@@ -1,0 +1,290 @@
+#include "platform/ui/frame_wnd.h"
+
+#include <QLayout>
+#include <QToolBar>
+
+#include "platform/ui/command_ids.h"
+#include "platform/ui/frame_widget.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/key_state.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/statusbar.h"
+#include "platform/ui/virtual_keys.h"
+#include "platform/ui/winapp.h"
+#include "platform/ui/window_bridge.h"
+#include "platform/ui/window_classes.h"
+
+namespace {
+// Code of WM_COMMAND for a command that comes from an accelerator key.
+constexpr UINT kFromAccelerator = 1;
+
+// A menu item's answer to the routing chain, written into the menu's data.
+class MenuItemUI : public CCmdUI {
+public:
+    MenuItemUI(CMenu* menu, UINT index, UINT id) : CCmdUI(id), m_menu(menu), m_index(index) {}
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_menu->EnableMenuItem(m_index, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
+    }
+    void SetCheck(int nCheck) override
+    {
+        CCmdUI::SetCheck(nCheck);
+        m_menu->CheckMenuItem(m_index, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    }
+
+private:
+    CMenu* m_menu;
+    UINT m_index;
+};
+
+CControlBar* ControlBarOf(QObject* object)
+{
+    const WindowBridge* bridge = WindowBridge::Of(qobject_cast<QWidget*>(object));
+    return bridge ? dynamic_cast<CControlBar*>(bridge->owner()) : nullptr;
+}
+
+Qt::ToolBarArea AreaOfDockBar(UINT nDockBarID, DWORD barStyle)
+{
+    switch (nDockBarID) {
+        case IDW_DOCKBAR_TOP:
+            return Qt::TopToolBarArea;
+        case IDW_DOCKBAR_LEFT:
+            return Qt::LeftToolBarArea;
+        case IDW_DOCKBAR_RIGHT:
+            return Qt::RightToolBarArea;
+        case IDW_DOCKBAR_BOTTOM:
+            return Qt::BottomToolBarArea;
+        default:
+            return ToolBarAreaOf(barStyle);
+    }
+}
+}  // namespace
+
+const CRuntimeClass CFrameWnd::classRecord{"CFrameWnd", &CWnd::classRecord};
+const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+
+CFrameWnd::CFrameWnd() : m_nIDTracking(IDS_IDLEMESSAGE), m_nIDLastMessage(0) {}
+
+CFrameWnd::~CFrameWnd() = default;
+
+const MessageMap* CFrameWnd::GetMessageMap() const
+{
+    static const MessageMap map{
+        CWnd::GetMessageMap(),
+        {
+            msg::On<WM_CREATE>(&CFrameWnd::OnCreate),
+            msg::UpdateCommandUI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu),
+            msg::CommandRange(ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck),
+            msg::UpdateCommandUI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu),
+            msg::CommandRange(ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck),
+            msg::UpdateCommandUI(ID_INDICATOR_CAPS, &CFrameWnd::OnUpdateKeyIndicator),
+            msg::UpdateCommandUI(ID_INDICATOR_NUM, &CFrameWnd::OnUpdateKeyIndicator),
+            msg::UpdateCommandUI(ID_INDICATOR_SCRL, &CFrameWnd::OnUpdateKeyIndicator),
+        },
+    };
+    return &map;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext)
+{
+    m_nIDHelp = nIDResource;
+    CString title;
+    if (title.LoadString(nIDResource)) {
+        const int lineEnd = title.Find('\n');
+        m_strTitle = lineEnd < 0 ? title : title.Left(lineEnd);
+    }
+    if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, 0, pContext))
+        return FALSE;  // the frame has deleted itself
+
+    auto* frame = qobject_cast<QMainWindow*>(WidgetOf(m_hWnd));
+    auto menu = std::make_unique<CMenu>();
+    if (frame && menu->LoadMenu(nIDResource)) {
+        m_pMenu = std::move(menu);
+        BuildMenuBar(frame, m_pMenu.get());
+    }
+    if (const std::vector<ACCEL>* table = resources::FindAccelerators(nIDResource); frame && table)
+        InstallAccelerators(frame, *table);
+    if (HICON icon = LoadIconResource(nIDResource)) {
+        SetIcon(icon, TRUE);
+        SetIcon(icon, FALSE);
+    }
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!cs.lpszClass) {
+        cs.lpszClass = PlainWindowClass(CS_DBLCLKS, LoadStandardCursor(IDC_ARROW),
+                                        ClassBrush(COLOR_WINDOW + 1));
+    }
+    // The client area between the bars has a sunken edge, unless a frame clears it.
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT)
+{
+    return static_cast<int>(Default());
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pFound)) return TRUE;
+    CWinApp* app = CurrentApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra, pFound);
+}
+
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nID = LOWORD(wParam);
+    const UINT nCode = HIWORD(wParam);
+    if (nCode != CN_COMMAND && nCode != kFromAccelerator) return CWnd::OnCommand(wParam, lParam);
+    // A command whose item or button would be disabled does not run, whatever sent it.
+    CCmdUI state(nID);
+    state.DoUpdate(this, TRUE);
+    if (state.m_bEnabled) OnCmdMsg(nID, CN_COMMAND, nullptr);
+    return TRUE;
+}
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle)
+{
+    m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, const RECT*)
+{
+    auto* frame = qobject_cast<QMainWindow*>(WidgetOf(m_hWnd));
+    auto* toolBar = pBar ? qobject_cast<QToolBar*>(WidgetOf(pBar->m_hWnd)) : nullptr;
+    if (!frame || !toolBar) return;
+    // A bar docks only on the edges that both it and the frame allow.
+    toolBar->setAllowedAreas(ToolBarAreasOf(pBar->GetDockingStyle() & m_dwDockStyle));
+    frame->addToolBar(AreaOfDockBar(nDockBarID, pBar->GetBarStyle()), toolBar);
+    toolBar->show();
+    RecalcLayout();
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const
+{
+    const QWidget* frame = WidgetOf(m_hWnd);
+    if (!frame) return nullptr;
+    // A floating bar is a window of its own, but still the frame's child.
+    for (QObject* child : frame->children()) {
+        CControlBar* bar = ControlBarOf(child);
+        if (bar && bar->GetDlgCtrlID() == static_cast<int>(nID)) return bar;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
+{
+    if (!pBar) return;
+    pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    if (!bDelay) RecalcLayout();
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    auto* frame = dynamic_cast<FrameWidget*>(WidgetOf(m_hWnd));
+    if (!frame) return;
+    if (QLayout* layout = frame->layout()) layout->activate();
+    frame->PlacePane();
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText)
+{
+    auto* statusBar = dynamic_cast<CStatusBar*>(GetControlBar(IDW_STATUS_BAR));
+    if (statusBar) statusBar->SetPaneText(0, lpszText);
+}
+
+void CFrameWnd::SetMessageText(UINT nID)
+{
+    CString message;
+    GetMessageString(nID, message);
+    SetMessageText(message);
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    CString prompt;
+    if (!prompt.LoadString(nID)) {
+        rMessage.Empty();
+        return;
+    }
+    const int lineEnd = prompt.Find('\n');
+    rMessage = lineEnd < 0 ? prompt : prompt.Left(lineEnd);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu)
+{
+    if (!pPopupMenu) return;
+    for (UINT i = 0; i < pPopupMenu->GetMenuItemCount(); ++i) {
+        const UINT id = pPopupMenu->GetMenuItemID(static_cast<int>(i));
+        // Separators and submenus answer nothing.
+        if (id == 0 || id == static_cast<UINT>(-1)) continue;
+        MenuItemUI state(pPopupMenu, i, id);
+        state.DoUpdate(this, TRUE);
+    }
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID)
+{
+    m_nIDTracking = nItemID != 0 ? nItemID : IDS_IDLEMESSAGE;
+    SetMessageText(m_nIDTracking);
+    m_nIDLastMessage = m_nIDTracking;
+}
+
+void CFrameWnd::OnExitMenuLoop()
+{
+    OnMenuSelect(0);
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    if (m_nIDTracking != m_nIDLastMessage) {
+        SetMessageText(m_nIDTracking);
+        m_nIDLastMessage = m_nIDTracking;
+    }
+    const QWidget* frame = WidgetOf(m_hWnd);
+    if (!frame) return;
+    for (QObject* child : frame->children()) {
+        if (CControlBar* bar = ControlBarOf(child); bar && bar->IsVisible())
+            bar->OnUpdateCmdUI(this, TRUE);
+    }
+}
+
+void CFrameWnd::OnBarCheck(UINT nID)
+{
+    if (CControlBar* bar = GetControlBar(nID)) ShowControlBar(bar, !bar->IsVisible(), FALSE);
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+    if (!bar) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    pCmdUI->SetCheck(bar->IsVisible());
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
+{
+    const int key = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                    : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                        : VK_SCROLL;
+    pCmdUI->Enable(GetKeyState(key) & 1);
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    // The main window gone, the program ends.
+    if (CWinApp* app = CurrentApp(); app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    delete this;
+}
