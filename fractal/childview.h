@@ -17,6 +17,8 @@ public:
     // reaches 4, at most m_maxIter. Uses every core; the picture is the one a single thread
     // computes, bit for bit.
     void ComputeFractal();
+    // Asks for a file name and writes m_image there in the format that its extension names.
+    void SaveImage();
 
     CImage m_image;
     CRect m_rect;  // client rectangle: left and top are 0
