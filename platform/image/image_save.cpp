@@ -63,8 +63,10 @@ bool Declares(const Encoder& encoder, std::string_view extension)
     return false;
 }
 
-// The encoders write to a Qt device; this one passes the bytes on to a ReplacingFile and
-// remembers a failed write even where an encoder does not look at the result.
+// The encoders write to a Qt device; this one passes the bytes on to a ReplacingFile. A failed
+// write is remembered and the bytes after it are dropped, but the encoder is told nothing: the
+// error paths of Qt's writers do not all give their memory back, and an encoder that finishes
+// costs no more than the time of the rest of the picture.
 class ReplacingFileDevice : public QIODevice {
 public:
     explicit ReplacingFileDevice(ReplacingFile& file) : m_file(file) { open(WriteOnly); }
@@ -76,7 +78,7 @@ protected:
     qint64 writeData(const char* data, qint64 size) override
     {
         m_failed = m_failed || !m_file.Write(data, std::size_t(size));
-        return m_failed ? -1 : size;
+        return size;
     }
 
 private:
