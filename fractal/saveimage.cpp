@@ -7,7 +7,8 @@
 
 void CChildView::SaveImage()
 {
-    CString strFilter = "Bitmap image|*.bmp|JPEG image|*.jpg|GIF image|*.gif|PNG image|*.png||";
+    const CString strFilter =
+        "Bitmap image|*.bmp|JPEG image|*.jpg|GIF image|*.gif|PNG image|*.png||";
     CFileDialog dlg(FALSE, nullptr, nullptr, OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     strFilter);
     if (dlg.DoModal() != IDOK) return;
@@ -39,7 +40,7 @@ void CChildView::SaveImage()
         }
     }
 
-    HRESULT hResult = m_image.Save(strFileName);
+    const HRESULT hResult = m_image.Save(strFileName);
     if (FAILED(hResult)) {
         CString strMessage;
         strMessage.Format("Save image failed:\n%x", hResult);

@@ -160,4 +160,19 @@ TEST_F(FileDialog, ANameTheCodePageCannotSpellIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(dlg.GetPathName(), PathOf("plain.png").toStdString().c_str());
 }
 
+TEST_F(FileDialog, OpenTakesAFileThatIsThere)
+{
+    CreateFile("there.png");
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kPictureFilter);
+    QString title;
+    WhenModal([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        ChooseFile(dialog, 4, PathOf("there.png"));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(title, "Open");
+    EXPECT_EQ(dlg.GetPathName(), PathOf("there.png").toStdString().c_str());
+    EXPECT_EQ(dlg.m_ofn.nFilterIndex, 4u);
+}
+
 }  // namespace
