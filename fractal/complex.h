@@ -51,17 +51,47 @@ constexpr CComplex operator/(const CComplex& a, const CComplex& b)
 }
 
 // Negation multiplies by -1 and subtraction adds the negation; for finite parts both are exact.
-constexpr CComplex operator*(const CComplex& a, double x) { return a * CComplex(x, 0.0); }
-constexpr CComplex operator-(const CComplex& a) { return a * -1.0; }
-constexpr CComplex operator-(const CComplex& a, const CComplex& b) { return a + (-b); }
+constexpr CComplex operator*(const CComplex& a, double x)
+{
+    return a * CComplex(x, 0.0);
+}
+constexpr CComplex operator-(const CComplex& a)
+{
+    return a * -1.0;
+}
+constexpr CComplex operator-(const CComplex& a, const CComplex& b)
+{
+    return a + (-b);
+}
 
-constexpr CComplex operator+(const CComplex& a, double x) { return a + CComplex(x, 0.0); }
-constexpr CComplex operator-(const CComplex& a, double x) { return a - CComplex(x, 0.0); }
-constexpr CComplex operator/(const CComplex& a, double x) { return a / CComplex(x, 0.0); }
-constexpr CComplex operator+(double x, const CComplex& a) { return a + x; }
-constexpr CComplex operator*(double x, const CComplex& a) { return a * x; }
-constexpr CComplex operator-(double x, const CComplex& a) { return CComplex(x, 0.0) - a; }
-constexpr CComplex operator/(double x, const CComplex& a) { return CComplex(x, 0.0) / a; }
+constexpr CComplex operator+(const CComplex& a, double x)
+{
+    return a + CComplex(x, 0.0);
+}
+constexpr CComplex operator-(const CComplex& a, double x)
+{
+    return a - CComplex(x, 0.0);
+}
+constexpr CComplex operator/(const CComplex& a, double x)
+{
+    return a / CComplex(x, 0.0);
+}
+constexpr CComplex operator+(double x, const CComplex& a)
+{
+    return a + x;
+}
+constexpr CComplex operator*(double x, const CComplex& a)
+{
+    return a * x;
+}
+constexpr CComplex operator-(double x, const CComplex& a)
+{
+    return CComplex(x, 0.0) - a;
+}
+constexpr CComplex operator/(double x, const CComplex& a)
+{
+    return CComplex(x, 0.0) / a;
+}
 
 // IEEE equality of both parts: a NaN part is never equal, -0.0 equals 0.0.
 constexpr bool operator==(const CComplex& a, const CComplex& b)
@@ -69,14 +99,38 @@ constexpr bool operator==(const CComplex& a, const CComplex& b)
     return a.Real() == b.Real() && a.Imag() == b.Imag();
 }
 
-constexpr CComplex& CComplex::operator+=(const CComplex& b) { return *this = *this + b; }
-constexpr CComplex& CComplex::operator-=(const CComplex& b) { return *this = *this - b; }
-constexpr CComplex& CComplex::operator*=(const CComplex& b) { return *this = *this * b; }
-constexpr CComplex& CComplex::operator/=(const CComplex& b) { return *this = *this / b; }
-constexpr CComplex& CComplex::operator+=(double x) { return *this = *this + x; }
-constexpr CComplex& CComplex::operator-=(double x) { return *this = *this - x; }
-constexpr CComplex& CComplex::operator*=(double x) { return *this = *this * x; }
-constexpr CComplex& CComplex::operator/=(double x) { return *this = *this / x; }
+constexpr CComplex& CComplex::operator+=(const CComplex& b)
+{
+    return *this = *this + b;
+}
+constexpr CComplex& CComplex::operator-=(const CComplex& b)
+{
+    return *this = *this - b;
+}
+constexpr CComplex& CComplex::operator*=(const CComplex& b)
+{
+    return *this = *this * b;
+}
+constexpr CComplex& CComplex::operator/=(const CComplex& b)
+{
+    return *this = *this / b;
+}
+constexpr CComplex& CComplex::operator+=(double x)
+{
+    return *this = *this + x;
+}
+constexpr CComplex& CComplex::operator-=(double x)
+{
+    return *this = *this - x;
+}
+constexpr CComplex& CComplex::operator*=(double x)
+{
+    return *this = *this * x;
+}
+constexpr CComplex& CComplex::operator/=(double x)
+{
+    return *this = *this / x;
+}
 
 // e^re is evaluated once for each part.
 inline CComplex Exp(const CComplex& a)
@@ -86,7 +140,10 @@ inline CComplex Exp(const CComplex& a)
 
 // The real part is the logarithm of the squared modulus, not of the modulus: the fractal's
 // recurrence is defined through this logarithm.
-inline CComplex Log(const CComplex& a) { return {std::log(a.Norm()), a.Arg()}; }
+inline CComplex Log(const CComplex& a)
+{
+    return {std::log(a.Norm()), a.Arg()};
+}
 
 // Zero to any power is one; otherwise e^(exponent * Log(base)).
 inline CComplex Pow(const CComplex& base, const CComplex& exponent)

@@ -4,10 +4,14 @@
 // row can be handed to a painter or an encoder without conversion.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/core/types.h"
 #include "platform/ui/dc.h"
+
+// The picture file formats that CImage writes.
+enum class ImageFileType { Bmp, Jpeg, Gif, Png };
 
 class CImage {
 public:
@@ -44,6 +48,14 @@ public:
     // is offered; FALSE for an empty image, another raster operation or no context to draw on.
     BOOL StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int nDestHeight, int xSrc,
                     int ySrc, int nSrcWidth, int nSrcHeight, DWORD dwROP = SRCCOPY) const;
+
+    // Writes the whole picture to the file pszFileName (code page 1251). Without a file type the
+    // format follows the name's extension, compared without regard to case: .bmp and .dib give
+    // BMP; .jpg, .jpeg, .jpe and .jfif JPEG; .gif GIF; .png PNG. The picture goes to a temporary
+    // file in the same folder first, which then replaces the named one, so a failed save leaves
+    // the folder as it was. S_OK; E_FAIL for an empty image, a name whose extension no format
+    // has, or a file that cannot be written; E_OUTOFMEMORY when a working buffer cannot be had.
+    HRESULT Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType = std::nullopt) const;
 
     // One pixel's three bytes to and from a colour.
     static void StoreColor(BYTE* pixel, COLORREF color)

@@ -1,0 +1,273 @@
+// Saving a CImage, checked by reading the files back with decoders of other libraries.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+
+#include "platform/core/code_page.h"
+#include "platform/image/image.h"
+#include "platform/image/testing/picture_decoders.h"
+
+namespace {
+
+constexpr COLORREF kPalette[16] = {
+    RGB(128, 0, 0),   RGB(255, 0, 0),   RGB(255, 128, 128), RGB(255, 128, 192),
+    RGB(255, 0, 255), RGB(128, 0, 255), RGB(0, 0, 255),     RGB(0, 0, 128),
+    RGB(0, 128, 128), RGB(0, 255, 0),   RGB(128, 255, 128), RGB(255, 255, 128),
+    RGB(255, 255, 0), RGB(255, 128, 0), RGB(255, 128, 64),  RGB(128, 64, 0),
+};
+
+// 16 colours in blocks of 8 x 8 pixels. The odd width gives rows with padding.
+void FillBlocks(CImage& image, int width = 37, int height = 23)
+{
+    ASSERT_TRUE(image.Create(width, height, 24));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.SetPixel(x, y, kPalette[(x / 8 + y / 8 * 5) % 16]);
+    }
+}
+
+// A smooth picture of 851 colours, more than a GIF palette holds.
+void FillGradient(CImage& image)
+{
+    ASSERT_TRUE(image.Create(37, 23, 24));
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 37; ++x)
+            image.SetPixel(x, y, RGB(x * 7, y * 11, 255 - x * 3));
+    }
+}
+
+// The largest difference of one colour channel between the picture and the decoded file, and
+// the mean over all channels; -1 when the sizes differ.
+struct Deviation {
+    int largest = 0;
+    double mean = 0;
+};
+Deviation Compare(const CImage& image, const DecodedPicture& file)
+{
+    if (file.width != image.GetWidth() || file.height != image.GetHeight()) return {-1, -1};
+    Deviation d;
+    for (int y = 0; y < file.height; ++y) {
+        for (int x = 0; x < file.width; ++x) {
+            const COLORREF a = image.GetPixel(x, y);
+            const COLORREF b = file.At(x, y);
+            for (const int diff : {GetRValue(a) - GetRValue(b), GetGValue(a) - GetGValue(b),
+                                   GetBValue(a) - GetBValue(b)}) {
+                d.largest = std::max(d.largest, std::abs(diff));
+                d.mean += std::abs(diff);
+            }
+        }
+    }
+    d.mean /= 3.0 * file.width * file.height;
+    return d;
+}
+
+class ImageSave : public ::testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const
+    {
+        return m_folder.filePath(name.c_str()).toStdString();
+    }
+    QStringList Files() const
+    {
+        return QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ImageSave, EachFormatReadsBackWithThePixelsItWasGiven)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CImage&)> fill;
+        DecodedPicture (*decode)(const std::string&);
+        int largest;  // tolerance of one channel of one pixel
+        double mean;  // tolerance of the mean over all channels
+    };
+    const Case cases[] = {
+        {"blocks.bmp", [](CImage& i) { FillBlocks(i); }, DecodeBmp, 0, 0},
+        {"blocks.png", [](CImage& i) { FillBlocks(i); }, DecodePng, 0, 0},
+        {"blocks.gif", [](CImage& i) { FillBlocks(i); }, DecodeGif, 0, 0},
+        {"one-colour.gif", [](CImage& i) { FillBlocks(i, 5, 5); }, DecodeGif, 0, 0},
+        {"blocks.jpg", [](CImage& i) { FillBlocks(i); }, DecodeJpeg, 160, 14},
+        {"gradient.bmp", FillGradient, DecodeBmp, 0, 0},
+        {"gradient.png", FillGradient, DecodePng, 0, 0},
+        {"gradient.jpg", FillGradient, DecodeJpeg, 20, 4},
+        // More colours than a palette holds: Qt's reduction picks the palette.
+        {"gradient.gif", FillGradient, DecodeGif, 60, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImage image;
+        c.fill(image);
+        ASSERT_EQ(image.Save(PathOf(c.name).c_str()), S_OK);
+        const DecodedPicture file = c.decode(PathOf(c.name));
+        ASSERT_EQ(file.error, "");
+        const Deviation d = Compare(image, file);
+        EXPECT_GE(d.largest, 0) << "size " << file.width << "x" << file.height;
+        EXPECT_LE(d.largest, c.largest);
+        EXPECT_LE(d.mean, c.mean);
+    }
+}
+
+TEST_F(ImageSave, TheExtensionOfTheFileNameChoosesTheFormatWhateverItsCase)
+{
+    struct Case {
+        const char* name;
+        std::optional<ImageFileType> type;
+        const char* format;  // "" when nothing may be written
+    };
+    const Case cases[] = {
+        {"a.bmp", {}, "bmp"},
+        {"b.BMP", {}, "bmp"},
+        {"c.dib", {}, "bmp"},
+        {"d.jpg", {}, "jpeg"},
+        {"e.JPEG", {}, "jpeg"},
+        {"f.Gif", {}, "gif"},
+        {"g.png", {}, "png"},
+        {"h.PNG", {}, "png"},
+        {"i.txt.png", {}, "png"},
+        {"j.png.txt", {}, ""},
+        {"k.txt", {}, ""},
+        {"no extension", {}, ""},
+        {"dot.png.folder/name", {}, ""},
+        {"ends with a period.", {}, ""},
+        {"l.txt", ImageFileType::Gif, "gif"},
+        {"m.png", ImageFileType::Jpeg, "jpeg"},
+    };
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("dot.png.folder"));
+    CImage image;
+    FillBlocks(image);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(image.Save(PathOf(c.name).c_str(), c.type), *c.format ? S_OK : E_FAIL);
+        EXPECT_EQ(PictureFormatOf(PathOf(c.name)), c.format);
+        EXPECT_EQ(QFile::exists(PathOf(c.name).c_str()), *c.format != 0);
+    }
+}
+
+TEST_F(ImageSave, ANameInCodePage1251IsTheFileNameInUnicode)
+{
+    CImage image;
+    FillBlocks(image);
+    const std::string folder = m_folder.path().toStdString();
+    const std::string name = code_page::FromUtf8(folder) + "/фрактал.png"_cp1251.c_str();
+    EXPECT_EQ(image.Save(name.c_str()), S_OK);
+    EXPECT_EQ(PictureFormatOf(folder + "/фрактал.png"), "png");
+}
+
+TEST_F(ImageSave, ANewFileGetsThePermissionsOfAnyNewFileAndAReplacedOneKeepsItsOwn)
+{
+    CImage image;
+    FillBlocks(image);
+    const mode_t mask = umask(0);
+    umask(mask);
+    ASSERT_EQ(image.Save(PathOf("new.png").c_str()), S_OK);
+    struct stat info {};
+    ASSERT_EQ(stat(PathOf("new.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+
+    ASSERT_EQ(chmod(PathOf("new.png").c_str(), 0604), 0);
+    ASSERT_EQ(image.Save(PathOf("new.png").c_str()), S_OK);
+    ASSERT_EQ(stat(PathOf("new.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0604u);
+}
+
+// The file-size limit of the process, lowered for one scope: writes beyond it fail, as they
+// do on a full disk, for every user alike.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int);
+};
+
+TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<HRESULT(const std::string& path)> save;
+    };
+    const Case cases[] = {
+        {"empty image", [](const std::string& p) { return CImage().Save(p.c_str()); }},
+        {"a GIF wider than the format allows",
+         [](const std::string& p) {
+             CImage wide;
+             EXPECT_TRUE(wide.Create(70000, 1, 24));
+             return wide.Save(p.c_str(), ImageFileType::Gif);
+         }},
+    };
+    ASSERT_TRUE(QFile(PathOf("kept.png").c_str()).open(QIODevice::WriteOnly));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile old(PathOf("kept.png").c_str());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the picture that was there");
+        }
+        EXPECT_EQ(c.save(PathOf("kept.png")), E_FAIL);
+        QFile kept(PathOf("kept.png").c_str());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "the picture that was there");
+        EXPECT_EQ(Files(), QStringList{"kept.png"});
+    }
+}
+
+TEST_F(ImageSave, AWriteThatFailsHalfWayLeavesTheExistingFileAndNoOther)
+{
+    CImage image;
+    FillGradient(image);
+    for (const char* name : {"kept.bmp", "kept.jpg", "kept.gif", "kept.png"}) {
+        SCOPED_TRACE(name);
+        {
+            QFile old(PathOf(name).c_str());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        HRESULT hr;
+        {
+            const FileSizeLimit diskFull(64);
+            hr = image.Save(PathOf(name).c_str());
+        }
+        EXPECT_EQ(hr, E_FAIL);
+        QFile kept(PathOf(name).c_str());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old");
+        QFile::remove(PathOf(name).c_str());
+        EXPECT_EQ(Files(), QStringList{});
+    }
+}
+
+TEST_F(ImageSave, AFolderThatDoesNotExistFails)
+{
+    CImage image;
+    FillBlocks(image);
+    EXPECT_EQ(image.Save(PathOf("missing/set.png").c_str()), E_FAIL);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{});
+}
+
+}  // namespace

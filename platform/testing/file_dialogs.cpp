@@ -1,0 +1,58 @@
+#include "platform/testing/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace testing_support {
+
+bool ChooseFile(QWidget* modal, int fileType, const QString& name)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    auto* types = dialog ? dialog->findChild<QComboBox*>("fileTypeCombo") : nullptr;
+    auto* edit = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (!types || !edit) {
+        ADD_FAILURE() << "no file dialog came up";
+        if (modal) modal->close();
+        return false;
+    }
+    if (fileType > 0) {
+        EXPECT_LE(fileType, types->count());
+        // Arrow keys choose as a click in the list does.
+        types->setFocus();
+        while (types->currentIndex() > fileType - 1)
+            QTest::keyClick(types, Qt::Key_Up);
+        while (types->currentIndex() < fileType - 1)
+            QTest::keyClick(types, Qt::Key_Down);
+    }
+    edit->setFocus();
+    edit->selectAll();
+    for (const QChar ch : name) {
+        // Qt Test maps only ASCII characters to keys; any other arrives as the text of a key.
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(edit, char(ch.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+    QTest::keyClick(edit, Qt::Key_Return);
+    return true;
+}
+
+QtSettingsKeptAside::QtSettingsKeptAside()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+}
+
+QtSettingsKeptAside::~QtSettingsKeptAside()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+}  // namespace testing_support

@@ -1,0 +1,120 @@
+#include "platform/ui/file_dialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <cstring>
+#include <limits>
+
+#include "platform/ui/messages.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window_bridge.h"
+#include "platform/ui/wnd.h"
+
+namespace {
+
+// "Bitmap image\0*.bmp;*.dib\0...\0\0" as Qt's name filters: "Bitmap image (*.bmp *.dib)".
+QStringList NameFilters(LPCTSTR filter)
+{
+    QStringList filters;
+    if (filter == nullptr) return filters;
+    while (*filter != '\0') {
+        const char* patterns = filter + std::strlen(filter) + 1;
+        if (*patterns == '\0') break;  // a description without patterns ends the list
+        filters.append(ToQt(filter) + " (" + ToQt(patterns).replace(';', ' ') + ")");
+        filter = patterns + std::strlen(patterns) + 1;
+    }
+    return filters;
+}
+
+QWidget* OwnerOf(HWND hwndOwner)
+{
+    if (QWidget* owner = WidgetOf(hwndOwner)) return owner;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName,
+                         DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog), m_strDefExt(lpszDefExt)
+{
+    if (lpszFilter != nullptr) {
+        std::string filter(lpszFilter);
+        for (char& ch : filter) {
+            if (ch == '|') ch = '\0';
+        }
+        // However the text ends, the list ends: a filter without its closing "||" is read no
+        // further than its last byte.
+        filter.append(2, '\0');
+        m_strFilter = CString(std::move(filter));
+        m_ofn.lpstrFilter = m_strFilter.GetString();
+    }
+    m_ofn.hwndOwner = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    m_ofn.lpstrDefExt = lpszDefExt ? m_strDefExt.GetString() : nullptr;
+    m_ofn.Flags = dwFlags;
+    SetFile(lpszFileName);
+}
+
+INT_PTR CFileDialog::DoModal()
+{
+    QFileDialog dialog(OwnerOf(m_ofn.hwndOwner));
+    // Qt's own widgets: the desktop's dialogs differ from one desktop to the next and cannot be
+    // driven in a session without one.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (m_bOpenFileDialog) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode((m_ofn.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+    }
+    if (m_ofn.lpstrTitle != nullptr) dialog.setWindowTitle(ToQt(m_ofn.lpstrTitle));
+    if (m_ofn.lpstrInitialDir != nullptr) dialog.setDirectory(ToQt(m_ofn.lpstrInitialDir));
+    const QStringList filters = NameFilters(m_ofn.lpstrFilter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const bool inRange = m_ofn.nFilterIndex >= 1 && m_ofn.nFilterIndex <= DWORD(filters.size());
+        dialog.selectNameFilter(filters[inRange ? qsizetype(m_ofn.nFilterIndex) - 1 : 0]);
+    }
+    if (m_ofn.lpstrDefExt != nullptr && *m_ofn.lpstrDefExt != '\0') {
+        dialog.setDefaultSuffix(ToQt(m_ofn.lpstrDefExt));
+    }
+    if (m_ofn.lpstrFile != nullptr && *m_ofn.lpstrFile != '\0')
+        dialog.selectFile(ToQt(m_ofn.lpstrFile));
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+        const QString chosen = dialog.selectedFiles().front();
+        const CString path = FromQt(chosen);
+        // A character that the code page lacks would turn into '?' and name another file.
+        if (ToQt(path) == chosen && path.GetLength() < std::numeric_limits<WORD>::max()) {
+            SetFile(path);
+            m_ofn.nFilterIndex = DWORD(filters.indexOf(dialog.selectedNameFilter()) + 1);
+            return IDOK;
+        }
+        QMessageBox::warning(
+            &dialog, dialog.windowTitle(),
+            QString("%1\nThis file name cannot be used. Choose another name.").arg(chosen));
+    }
+}
+
+void CFileDialog::SetFile(const CString& path)
+{
+    const std::string& bytes = path.bytes();
+    m_fileName.assign(bytes.begin(), bytes.end());
+    m_fileName.push_back('\0');
+    m_ofn.lpstrFile = m_fileName.data();
+    m_ofn.nMaxFile = DWORD(m_fileName.size());
+    const std::size_t slash = bytes.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t period = bytes.rfind('.');
+    const bool hasExtension =
+        period != std::string::npos && period >= nameStart && period + 1 < bytes.size();
+    m_ofn.nFileOffset = WORD(nameStart);
+    m_ofn.nFileExtension = hasExtension ? WORD(period + 1) : WORD(0);
+}

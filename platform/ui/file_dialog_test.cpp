@@ -1,0 +1,178 @@
+// The common file dialog, driven the way a user drives it.
+#include "platform/ui/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/core/code_page.h"
+#include "platform/testing/file_dialogs.h"
+#include "platform/testing/modal.h"
+#include "platform/ui/messages.h"
+
+using testing_support::ChooseFile;
+using testing_support::WhenModal;
+
+namespace {
+
+constexpr const char* kPictureFilter =
+    "Bitmap image|*.bmp|JPEG image|*.jpg|GIF image|*.gif|PNG image|*.png||";
+constexpr DWORD kSaveFlags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+
+class FileDialog : public ::testing::Test {
+protected:
+    QString PathOf(const char* name) const { return m_folder.filePath(name); }
+    void CreateFile(const char* name) const { QFile(PathOf(name)).open(QIODevice::WriteOnly); }
+
+    QTemporaryDir m_folder;
+    testing_support::QtSettingsKeptAside m_settings;
+};
+
+TEST_F(FileDialog, SaveAsOffersTheFilterFromItsFirstTypeAndReportsTheChoice)
+{
+    struct Case {
+        int fileType;
+        const char* typed;
+        DWORD filterIndex;
+        const char* extension;  // what nFileExtension points at; null for none
+    };
+    const Case cases[] = {
+        {3, "set", 3, nullptr},
+        {1, "set.png", 1, "png"},
+        {0, "set.PNG", 1, "PNG"},
+        {4, "archive.tar.gz", 4, "gz"},
+        {2, "ends with a period.", 2, nullptr},
+        {2, "dot.folder/name", 2, nullptr},
+    };
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("dot.folder"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+        QStringList offered;
+        QString title;
+        WhenModal([&](QWidget* modal) {
+            if (auto* types = modal->findChild<QComboBox*>("fileTypeCombo")) {
+                for (int i = 0; i < types->count(); ++i)
+                    offered.append(types->itemText(i));
+                EXPECT_EQ(types->currentIndex(), 0);
+            }
+            title = modal->windowTitle();
+            ChooseFile(modal, c.fileType, PathOf(c.typed));
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(offered, QStringList({"Bitmap image (*.bmp)", "JPEG image (*.jpg)",
+                                        "GIF image (*.gif)", "PNG image (*.png)"}));
+        EXPECT_EQ(title, "Save As");
+        const CString path = dlg.m_ofn.lpstrFile;
+        EXPECT_EQ(path, PathOf(c.typed).toStdString().c_str());
+        EXPECT_EQ(dlg.GetPathName(), path);
+        EXPECT_EQ(dlg.m_ofn.nFilterIndex, c.filterIndex);
+        EXPECT_EQ(path.Mid(dlg.m_ofn.nFileOffset, 100), path.Mid(path.ReverseFind('/') + 1, 100));
+        if (c.extension) {
+            EXPECT_EQ(path.Mid(dlg.m_ofn.nFileExtension, 100), c.extension);
+        } else {
+            EXPECT_EQ(dlg.m_ofn.nFileExtension, 0);
+        }
+    }
+}
+
+TEST_F(FileDialog, CancelChoosesNothing)
+{
+    CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+    WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(CString(dlg.m_ofn.lpstrFile), "");
+}
+
+TEST_F(FileDialog, TheOverwritePromptAsksAboutAnExistingFileAsEntered)
+{
+    CreateFile("set.gif");
+    struct Case {
+        DWORD flags;
+        QMessageBox::StandardButton answer;  // NoButton: no question may come
+        int result;
+    };
+    const Case cases[] = {
+        {kSaveFlags, QMessageBox::Yes, IDOK},
+        {kSaveFlags, QMessageBox::No, IDCANCEL},
+        {OFN_EXPLORER | OFN_HIDEREADONLY, QMessageBox::NoButton, IDOK},
+    };
+    for (const Case& c : cases) {
+        CFileDialog dlg(FALSE, nullptr, nullptr, c.flags, kPictureFilter);
+        bool asked = false;
+        WhenModal([&](QWidget* dialog) {
+            if (c.answer != QMessageBox::NoButton) {
+                WhenModal(
+                    [&](QWidget* modal) {
+                        auto* box = qobject_cast<QMessageBox*>(modal);
+                        asked = box != nullptr;
+                        if (!box) return modal->close(), void();
+                        EXPECT_TRUE(box->text().contains("set.gif")) << box->text().toStdString();
+                        // No keeps the dialog open for another name; this user then gives up.
+                        if (c.answer == QMessageBox::No) {
+                            WhenModal([](QWidget* open) { QTest::keyClick(open, Qt::Key_Escape); },
+                                      box);
+                        }
+                        QTest::mouseClick(box->button(c.answer), Qt::LeftButton);
+                    },
+                    dialog);
+            }
+            ChooseFile(dialog, 3, PathOf("set.gif"));
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        EXPECT_EQ(asked, c.answer != QMessageBox::NoButton);
+    }
+}
+
+TEST_F(FileDialog, ANameInCodePage1251ComesBackInItsBytes)
+{
+    CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+    WhenModal([&](QWidget* modal) { ChooseFile(modal, 4, PathOf("фрактал.png")); });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetPathName(), CString(code_page::FromUtf8(PathOf("фрактал.png").toStdString())));
+}
+
+TEST_F(FileDialog, ANameTheCodePageCannotSpellIsRefusedAndTheDialogStaysOpen)
+{
+    CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+    QString warning;
+    WhenModal([&](QWidget* dialog) {
+        WhenModal(
+            [&, dialog](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) return modal->close(), void();
+                warning = box->text();
+                WhenModal([&](QWidget* again) { ChooseFile(again, 0, PathOf("plain.png")); }, box);
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            dialog);
+        ChooseFile(dialog, 4, PathOf("日本.png"));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(warning.contains("cannot be used")) << warning.toStdString();
+    EXPECT_EQ(dlg.GetPathName(), PathOf("plain.png").toStdString().c_str());
+}
+
+TEST_F(FileDialog, OpenTakesAFileThatIsThere)
+{
+    CreateFile("there.png");
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kPictureFilter);
+    QString title;
+    WhenModal([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        ChooseFile(dialog, 4, PathOf("there.png"));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(title, "Open");
+    EXPECT_EQ(dlg.GetPathName(), PathOf("there.png").toStdString().c_str());
+    EXPECT_EQ(dlg.m_ofn.nFilterIndex, 4u);
+}
+
+}  // namespace
