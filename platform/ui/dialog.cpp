@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window_bridge.h"
@@ -79,14 +80,11 @@ const MessageMap* CDialog::GetMessageMap() const
     return &map;
 }
 
-BOOL CDialog::CreateFromTemplate()
+BOOL CDialog::CreateFromTemplate(QWidget* owner)
 {
     const DialogTemplate* dialog = resources::FindDialog(m_nIDHelp);
     if (!dialog) return FALSE;
 
-    QWidget* owner = WidgetOf(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
-    if (!owner) owner = QApplication::activeModalWidget();
-    if (!owner) owner = QApplication::activeWindow();
     auto* widget = new DialogWidget(owner);
     widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            ((dialog->style & WS_SYSMENU)
@@ -123,7 +121,8 @@ BOOL CDialog::CreateFromTemplate()
 
 INT_PTR CDialog::DoModal()
 {
-    if (!CreateFromTemplate()) return -1;
+    const ModalOwner owner(WidgetOf(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr));
+    if (!CreateFromTemplate(owner.widget())) return -1;
     m_ended = false;
     m_nModalResult = -1;
 

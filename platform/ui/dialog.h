@@ -5,6 +5,7 @@
 #include "platform/ui/wnd.h"
 
 class QEventLoop;
+class QWidget;
 
 class CDialog : public CWnd {
 public:
@@ -29,7 +30,7 @@ protected:
     UINT m_nIDHelp;  // the template's number
 
 private:
-    BOOL CreateFromTemplate();
+    BOOL CreateFromTemplate(QWidget* owner);
 
     CWnd* m_pParentWnd;
     int m_nModalResult = -1;

@@ -11,6 +11,7 @@
 #include "platform/core/code_page.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/test_dialog.h"
 
 using testing_support::WhenModal;
@@ -159,5 +160,29 @@ TEST(Dialog, TextCrossesToQtInTheCodePage)
     dlg.DoModal();
     EXPECT_EQ(shown, QString::fromUtf8("Окно №1"));
     EXPECT_EQ(dlg.m_strText, CString("\xA8\x88\x99 ?"));
+}
+}  // namespace
+
+namespace {
+TEST(Dialog, OwnerIsActiveAgainWhenAModalWindowItOwnsGoes)
+{
+    CTestDlg dlg;
+    bool activeAfterBox = false;
+    bool activeAfterDialog = false;
+    WhenModal([&](QWidget* dialog) {
+        WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, dialog);
+        ShowMessageBox(&dlg, "text", "caption", MB_OK);
+        activeAfterBox =
+            testing_support::WaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        CTestDlg inner;
+        WhenModal([](QWidget* second) { second->close(); }, dialog);
+        inner.DoModal();
+        activeAfterDialog =
+            testing_support::WaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(activeAfterBox);
+    EXPECT_TRUE(activeAfterDialog);
 }
 }  // namespace

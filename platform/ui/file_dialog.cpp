@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/ui/messages.h"
+#include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_bridge.h"
 #include "platform/ui/wnd.h"
@@ -25,13 +26,6 @@ QStringList NameFilters(LPCTSTR filter)
         filter = patterns + std::strlen(patterns) + 1;
     }
     return filters;
-}
-
-QWidget* OwnerOf(HWND hwndOwner)
-{
-    if (QWidget* owner = WidgetOf(hwndOwner)) return owner;
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
 }
 
 }  // namespace
@@ -59,7 +53,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 
 INT_PTR CFileDialog::DoModal()
 {
-    QFileDialog dialog(OwnerOf(m_ofn.hwndOwner));
+    const ModalOwner owner(WidgetOf(m_ofn.hwndOwner));
+    QFileDialog dialog(owner.widget());
     // Qt's own widgets: the desktop's dialogs differ from one desktop to the next and cannot be
     // driven in a session without one.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/ui/messages.h"
+#include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/winapp.h"
 #include "platform/ui/window_bridge.h"
@@ -29,13 +30,11 @@ QMessageBox::Icon IconOf(UINT nType)
 
 int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
-    QWidget* owner = WidgetOf(pOwner ? pOwner->m_hWnd : nullptr);
-    if (!owner) owner = QApplication::activeModalWidget();
-    if (!owner) owner = QApplication::activeWindow();
+    const ModalOwner owner(WidgetOf(pOwner ? pOwner->m_hWnd : nullptr));
     const CWinApp* app = CurrentApp();
     const QString caption = lpszCaption ? ToQt(lpszCaption) : app ? ToQt(app->m_strAppName) : "";
 
-    QMessageBox box(IconOf(nType), caption, ToQt(lpszText), QMessageBox::NoButton, owner);
+    QMessageBox box(IconOf(nType), caption, ToQt(lpszText), QMessageBox::NoButton, owner.widget());
     struct Choice {
         QMessageBox::StandardButton button;
         int id;
