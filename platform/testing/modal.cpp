@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -25,10 +26,12 @@ void Poll(std::function<QWidget*()> find, std::function<void(QWidget*)> action, 
 
 void WhenModal(std::function<void(QWidget*)> action, QWidget* skip)
 {
+    // A window made after skip has gone may get its address: only the living one is skipped.
+    const QPointer<QWidget> skipped(skip);
     Poll(
-        [skip]() -> QWidget* {
+        [skipped]() -> QWidget* {
             QWidget* modal = QApplication::activeModalWidget();
-            return modal == skip ? nullptr : modal;
+            return modal && modal == skipped.data() ? nullptr : modal;
         },
         std::move(action), 0);
 }
