@@ -50,14 +50,20 @@ void CChildView::ComputeFractal()
     // Columns cost very different times (a point inside the set runs all m_maxIter steps), so
     // the threads take them one at a time until none is left.
     std::atomic<int> nextColumn{0};
+    // A column is coloured into a buffer of its own and then copied into the picture in one
+    // go: neighbouring columns share cache lines, and threads writing them pixel by pixel
+    // would keep taking those lines from each other.
     const auto colourColumns = [&] {
+        std::vector<COLORREF> column(static_cast<std::size_t>(height));
         for (int i = nextColumn++; i < width; i = nextColumn++) {
-            const std::size_t offset = std::size_t(i) * CImage::kBytesPerPixel;
             CComplex point = columnTop[std::size_t(i)];
-            for (int j = 0; j < height; ++j) {
-                const COLORREF color = m_colors[StepsToEscape(point, m_maxIter) % 16];
-                CImage::StoreColor(m_image.GetRow(j) + offset, color);
+            for (COLORREF& color : column) {
+                color = m_colors[StepsToEscape(point, m_maxIter) % 16];
                 point -= rowStep;
+            }
+            const std::size_t offset = std::size_t(i) * CImage::kBytesPerPixel;
+            for (int j = 0; j < height; ++j) {
+                CImage::StoreColor(m_image.GetRow(j) + offset, column[std::size_t(j)]);
             }
         }
     };
