@@ -2,17 +2,14 @@
 // user's choice of another item, by mouse, arrow keys or wheel, never of the program's.
 #include <QComboBox>
 #include <QLineEdit>
-#include <cstring>
 
 #include "platform/ui/combo_box.h"
+#include "platform/ui/item_texts.h"
 #include "platform/ui/native_controls.h"
 #include "platform/ui/qt_text.h"
-#include "platform/ui/sorted_rows.h"
 #include "platform/ui/window_bridge.h"
 
 namespace {
-// Each item keeps its text as the bytes it was given, so that it comes back unchanged.
-constexpr int kBytesRole = Qt::UserRole;
 constexpr DWORD kComboKind = 0x3;  // the style bits that say which kind of combo box
 
 class ComboBoxBridge : public WindowBridge {
@@ -51,14 +48,8 @@ public:
                 return HasRow(row) ? BytesAt(row).size() : CB_ERR;
             }
             case CB_GETLBTEXT: {
-                // The caller's buffer holds GetLBTextLen + 1 bytes, as the message demands.
                 const int row = static_cast<int>(wParam);
-                if (!HasRow(row)) return CB_ERR;
-                const QByteArray bytes = BytesAt(row);
-                auto* buffer = reinterpret_cast<char*>(lParam);
-                std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-                buffer[bytes.size()] = '\0';
-                return bytes.size();
+                return HasRow(row) ? CopyItemText(BytesAt(row), lParam) : CB_ERR;
             }
             default:
                 return WindowBridge::DefaultProc(message, wParam, lParam);

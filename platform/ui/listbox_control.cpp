@@ -3,19 +3,15 @@
 // selection changes and double clicks (never of the program's own changes).
 #include <QListWidget>
 #include <QMouseEvent>
-#include <cstring>
 #include <functional>
 
+#include "platform/ui/item_texts.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/native_controls.h"
 #include "platform/ui/qt_text.h"
-#include "platform/ui/sorted_rows.h"
 #include "platform/ui/window_bridge.h"
 
 namespace {
-// Each item keeps its text as the bytes it was given, so that it comes back unchanged.
-constexpr int kBytesRole = Qt::UserRole;
-
 class ListBoxWidget : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -60,14 +56,8 @@ public:
                 return item ? BytesOf(*item).size() : LB_ERR;
             }
             case LB_GETTEXT: {
-                // The caller's buffer holds GetTextLen + 1 bytes, as the message demands.
                 const QListWidgetItem* item = m_list->item(static_cast<int>(wParam));
-                if (!item) return LB_ERR;
-                const QByteArray bytes = BytesOf(*item);
-                auto* buffer = reinterpret_cast<char*>(lParam);
-                std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-                buffer[bytes.size()] = '\0';
-                return bytes.size();
+                return item ? CopyItemText(BytesOf(*item), lParam) : LB_ERR;
             }
             default:
                 return WindowBridge::DefaultProc(message, wParam, lParam);
