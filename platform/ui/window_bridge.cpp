@@ -9,10 +9,10 @@
 #include <QShortcut>
 #include <QWindow>
 #include <cstring>
-#include <vector>
 
 #include "platform/ui/dc.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/in_flight.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/paint_bridge.h"
 #include "platform/ui/qt_text.h"
@@ -29,38 +29,15 @@ struct InFlight {
     bool keyDownDefault = false;
 };
 
-// The events being turned into messages, innermost last. They are kept here rather than in the
-// bridges, because a handler may destroy its window and the bridge with it.
-struct EventInFlight {
-    const WindowBridge* bridge;
-    InFlight* event;
-};
-std::vector<EventInFlight>& EventsInFlight()
+// The events being turned into messages, by the bridge whose widget they were sent to.
+using HandledEvents = InFlightRecords<WindowBridge, InFlight>;
+HandledEvents& EventsInFlight()
 {
-    static std::vector<EventInFlight> events;
+    static HandledEvents events;
     return events;
 }
+using HandlingEvent = HandledEvents::Handling;
 
-InFlight* InFlightOf(const WindowBridge* bridge)
-{
-    const auto& events = EventsInFlight();
-    for (auto it = events.rbegin(); it != events.rend(); ++it) {
-        if (it->bridge == bridge) return it->event;
-    }
-    return nullptr;
-}
-
-// Hands the bridge an event for as long as its messages are being handled.
-class HandlingEvent {
-public:
-    HandlingEvent(const WindowBridge* bridge, InFlight* event)
-    {
-        EventsInFlight().push_back({bridge, event});
-    }
-    ~HandlingEvent() { EventsInFlight().pop_back(); }
-    HandlingEvent(const HandlingEvent&) = delete;
-    HandlingEvent& operator=(const HandlingEvent&) = delete;
-};
 const char* const kBridgeProperty = "classLibraryWindow";
 
 UINT MouseKeyFlags(const QMouseEvent& e)
@@ -155,7 +132,7 @@ void WindowBridge::Notify(UINT code)
 
 bool WindowBridge::DeliverInFlight(UINT message)
 {
-    InFlight* inFlight = InFlightOf(this);
+    InFlight* inFlight = EventsInFlight().Find(this);
     if (!inFlight || inFlight->delivered || !m_widget) return false;
     if (message == WM_KEYDOWN && inFlight->deliverOn == WM_CHAR) {
         inFlight->keyDownDefault = true;  // the widget gets the key with its character
@@ -374,7 +351,7 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
             const UINT vk = VirtualKeyOfQtKey(e->key());
             const QString text = e->text();
             if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
-            const HandlingEvent handling(this, &inFlight);
+            const HandlingEvent handling(EventsInFlight(), this, &inFlight);
             if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
             if (vk != 0) {
                 Send(WM_KEYDOWN, vk, KeyFlags(*e));
@@ -420,7 +397,7 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
     // A top-level window's context menu is the system menu, which default processing opens.
     if (message != WM_CONTEXTMENU) inFlight.deliverOn = message;
     {
-        const HandlingEvent handling(this, &inFlight);
+        const HandlingEvent handling(EventsInFlight(), this, &inFlight);
         Send(message, wParam, lParam);
     }
     if (!alive) return true;

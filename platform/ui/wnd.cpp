@@ -7,6 +7,7 @@
 
 #include "platform/core/exception.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/in_flight.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_bridge.h"
@@ -15,15 +16,12 @@
 const CRuntimeClass CWnd::classRecord{"CWnd", &CCmdTarget::classRecord};
 
 namespace {
-// The messages being handled, innermost last. They are kept here rather than in the window
-// objects, because a handler may destroy its window and the object with it (a frame's Exit).
-struct HandledMessage {
-    const CWnd* window;
-    const MessageCall* call;
-};
-std::vector<HandledMessage>& MessagesInFlight()
+// The messages being handled, by the window object they were sent to: a handler may destroy
+// its window and the object with it (a frame's Exit).
+using HandledMessages = InFlightRecords<CWnd, const MessageCall>;
+HandledMessages& MessagesInFlight()
 {
-    static std::vector<HandledMessage> messages;
+    static HandledMessages messages;
     return messages;
 }
 }  // namespace
@@ -119,18 +117,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     MessageCall call{message, wParam, lParam};
-    // The record of the message in hand goes when the dispatch ends, also by an exception.
-    struct InFlight {
-        explicit InFlight(HandledMessage handled) { MessagesInFlight().push_back(handled); }
-        ~InFlight() { MessagesInFlight().pop_back(); }
-        InFlight(const InFlight&) = delete;
-        InFlight& operator=(const InFlight&) = delete;
-    };
     // A handler that fails throws: the rest of it is skipped, the user is told, and the window
     // goes on with its next message.
     std::optional<CString> failure;
     {
-        const InFlight inFlight({this, &call});
+        const HandledMessages::Handling handling(MessagesInFlight(), this, &call);
         try {
             if (message == WM_COMMAND) {
                 if (!OnCommand(wParam, lParam))
@@ -157,12 +148,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default()
 {
-    const auto& messages = MessagesInFlight();
-    for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
-        if (it->window == this)
-            return DefWindowProc(it->call->message, it->call->wParam, it->call->lParam);
-    }
-    return 0;
+    const MessageCall* call = MessagesInFlight().Find(this);
+    return call ? DefWindowProc(call->message, call->wParam, call->lParam) : 0;
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
