@@ -14,9 +14,11 @@
 #include "combos/combosdlg.h"
 #include "combos/resource.h"
 #include "platform/core/code_page.h"
-#include "shell/dialog_program_checks.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
+#include "shell/dialog_program_checks.h"
 
+using testing_support::TypeText;
 using testing_support::WaitFor;
 using testing_support::WhenModal;
 
@@ -42,13 +44,6 @@ QLineEdit* BoxOf(QWidget* dialog)
         if (!qobject_cast<QComboBox*>(edit->parentWidget())) return edit;
     }
     return nullptr;
-}
-
-// Types text of any alphabet, one character a key press.
-void TypeText(QWidget* widget, const QString& text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 // Clicks the combo box's arrow and then the item in the list that drops down.

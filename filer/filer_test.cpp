@@ -59,13 +59,9 @@ protected:
         QTest::mouseClick(ControlOf<QPushButton>(dlg, IDC_READ_WRITE), Qt::LeftButton);
     }
 
-    // Types each character as a key of its own; Qt Test's keyClicks knows only ASCII keys.
     static void Type(CFilerDlg& dlg, int id, const char* utf8)
     {
-        for (const QChar ch : QString::fromUtf8(utf8)) {
-            QTest::sendKeyEvent(QTest::Click, ControlOf<QLineEdit>(dlg, id), Qt::Key_unknown,
-                                QString(ch), Qt::NoModifier);
-        }
+        testing_support::TypeText(ControlOf<QLineEdit>(dlg, id), QString::fromUtf8(utf8));
     }
 
     // Runs steps on the dialog while it is up, then closes it.

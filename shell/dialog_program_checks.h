@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/winapp.h"
 #include "platform/ui/window_bridge.h"
@@ -20,13 +21,7 @@
 
 namespace dialog_program_checks {
 
-inline QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) return button;
-    }
-    return nullptr;
-}
+using testing_support::ButtonNamed;
 
 // The widget of the dialog's control nID.
 template <typename Widget = QWidget>

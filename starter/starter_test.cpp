@@ -9,22 +9,16 @@
 
 #include "platform/core/code_page.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
 #include "starter/starter.h"
 #include "starter/starterdlg.h"
 
+using testing_support::ButtonNamed;
 using testing_support::WhenModal;
 
 namespace {
 const QString kDialogText = QString::fromUtf8("Диалоговое окно!");
-
-QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) return button;
-    }
-    return nullptr;
-}
 
 QStringList LabelTexts(QWidget* dialog)
 {

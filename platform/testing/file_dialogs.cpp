@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "platform/testing/widgets.h"
+
 namespace testing_support {
 
 bool ChooseFile(QWidget* modal, int fileType, const QString& name)
@@ -32,14 +34,7 @@ bool ChooseFile(QWidget* modal, int fileType, const QString& name)
     }
     edit->setFocus();
     edit->selectAll();
-    for (const QChar ch : name) {
-        // Qt Test maps only ASCII characters to keys; any other arrives as the text of a key.
-        if (ch.unicode() < 0x80) {
-            QTest::keyClick(edit, char(ch.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
+    TypeText(edit, name);
     QTest::keyClick(edit, Qt::Key_Return);
     return true;
 }

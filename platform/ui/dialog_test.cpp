@@ -10,10 +10,12 @@
 
 #include "platform/core/code_page.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/test_dialog.h"
 
+using testing_support::ButtonNamed;
 using testing_support::WhenModal;
 using testing_support::WhenPopup;
 
@@ -21,14 +23,6 @@ namespace {
 QLineEdit* EditOf(QWidget* dialog)
 {
     return dialog->findChild<QLineEdit*>();
-}
-
-QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text() == text) return button;
-    }
-    return nullptr;
 }
 
 TEST(Dialog, EnterRunsTheExchangeFromTheControlsAndEndsWithOk)
