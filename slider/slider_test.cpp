@@ -4,15 +4,15 @@
 
 #include <QLineEdit>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
-#include "shell/dialog_program_checks.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
+#include "shell/dialog_program_checks.h"
 #include "slider/slider.h"
 #include "slider/sliderdlg.h"
 
+using testing_support::ThumbOf;
 using testing_support::WhenModal;
 
 namespace {
@@ -30,20 +30,6 @@ QSlider* SliderOf(QWidget* dialog)
 QLineEdit* EditOf(QWidget* dialog)
 {
     return dialog->findChild<QLineEdit*>();
-}
-
-QRect ThumbOf(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
 }
 
 // Grabs the thumb and drags it to x (beyond the ends, if so), reporting the box on the way.

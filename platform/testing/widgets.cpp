@@ -1,5 +1,7 @@
 #include "platform/testing/widgets.h"
 
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace testing_support {
@@ -10,6 +12,20 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& text)
         if (button->text() == text) return button;
     }
     return nullptr;
+}
+
+QRect ThumbOf(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
 }
 
 void TypeText(QWidget* widget, const QString& text)

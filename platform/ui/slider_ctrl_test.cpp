@@ -3,31 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/slider_ctrl.h"
 #include "platform/ui/test_control_host.h"
 
 namespace {
+using testing_support::ThumbOf;
 using HostedSlider = HostedControl<CSliderCtrl, QSlider>;
 using Heard = CControlHost::Heard;
 const CRect kPlace(10, 10, 210, 40);
-
-QRect ThumbOf(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
-}
 
 Heard Scroll(UINT code, UINT pos = 0)
 {
