@@ -41,7 +41,7 @@ BOOL CShellDialog::OnInitDialog()
 
     if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
         CString strAboutMenu;
-        if (!strAboutMenu.LoadString(IDS_ABOUTBOX)) strAboutMenu.Empty();
+        strAboutMenu.LoadString(IDS_ABOUTBOX);  // a string that is not there leaves it empty
         if (!strAboutMenu.IsEmpty()) {
             pSysMenu->AppendMenu(MF_SEPARATOR);
             pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);

@@ -9,13 +9,16 @@
 namespace testing_support {
 namespace {
 constexpr int kPatienceMs = 5000;
+// How long a window that is up may take to become active before the action runs all the same.
+constexpr int kActivationMs = 1000;
+constexpr int kWaitForMs = 2000;
 
 void Poll(std::function<QWidget*()> find, std::function<void(QWidget*)> action, int waited)
 {
     QTimer::singleShot(10, [find = std::move(find), action = std::move(action), waited]() mutable {
         // A window that is up takes keys only once the desktop has made it active.
         QWidget* widget = find();
-        if (widget && widget->isVisible() && (widget->isActiveWindow() || waited > 1000)) {
+        if (widget && widget->isVisible() && (widget->isActiveWindow() || waited > kActivationMs)) {
             action(widget);
         } else if (waited < kPatienceMs) {
             Poll(std::move(find), std::move(action), waited + 10);
@@ -46,7 +49,7 @@ bool WaitFor(const std::function<bool()>& condition)
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 2000) return false;
+        if (timer.elapsed() > kWaitForMs) return false;
         QTest::qWait(5);
     }
     return true;

@@ -47,10 +47,12 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
     theApplication = this;
     resources::Current();
+    // Without a name the title is string 57344; without that, RunApplication takes the name
+    // of the program's file.
     if (lpszAppName) {
         m_strAppName = lpszAppName;
-    } else if (!m_strAppName.LoadString(kAppTitleString)) {
-        m_strAppName.Empty();  // filled in from the program's file name when it starts
+    } else {
+        m_strAppName.LoadString(kAppTitleString);
     }
 }
 
