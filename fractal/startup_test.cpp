@@ -125,8 +125,10 @@ TEST_F(FractalStartUp, ObjectLinkingThatCannotStartIsReportedAndEndsTheStartUp)
 
 TEST_F(FractalStartUp, StartUpShowsTheFrameAndTheMessageLoopEndsWithIt)
 {
-    for (const char* commandLine : {"", "picture.png --zoom"}) {
-        theApp.m_strCmdLine = commandLine;
+    const std::vector<std::vector<CString>> commandLines{{}, {"picture.png", "--zoom"}};
+    for (const std::vector<CString>& arguments : commandLines) {
+        theApp.m_arguments = arguments;
+        const auto argumentCount = arguments.size();
         ASSERT_TRUE(theApp.InitInstance());
         CWnd* frame = theApp.m_pMainWnd;
         ASSERT_NE(dynamic_cast<CMainFrame*>(frame), nullptr);
@@ -139,7 +141,7 @@ TEST_F(FractalStartUp, StartUpShowsTheFrameAndTheMessageLoopEndsWithIt)
         patience.setSingleShot(true);
         QObject::connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         patience.start(5000);
-        EXPECT_EQ(theApp.Run(), 0) << commandLine;
+        EXPECT_EQ(theApp.Run(), 0) << argumentCount;
         EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     }
 }

@@ -135,8 +135,11 @@ void ExpectAboutItemOpensTheAboutBox(const char* name)
 template <typename Dlg>
 void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
 {
-    for (const char* commandLine : {"", "data.txt", "--flag /x \"two words\""}) {
-        app.m_strCmdLine = commandLine;
+    const std::vector<std::vector<CString>> commandLines{
+        {}, {"data.txt"}, {"--flag", "/x", "two words"}};
+    for (const std::vector<CString>& arguments : commandLines) {
+        app.m_arguments = arguments;
+        const std::string commandLine = arguments.empty() ? "" : arguments.front().GetString();
         bool mainWindowWasDialog = false;
         QString shown;
         QString edits;

@@ -30,16 +30,10 @@ const MessageMap* CMainFrame::GetMessageMap() const
         CFrameWnd::GetMessageMap(),
         {
             msg::On<WM_CREATE>(&CMainFrame::OnCreate),
-        },
-    };
-    static const MessageMap mapWithView{
-        CFrameWnd::GetMessageMap(),
-        {
-            msg::On<WM_CREATE>(&CMainFrame::OnCreate),
             msg::On<WM_SETFOCUS>(&CMainFrame::OnSetFocus),
         },
     };
-    return m_wndView ? &mapWithView : &map;
+    return &map;
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -94,9 +88,15 @@ void CMainFrame::Dump(CDumpContext& dc) const
     CFrameWnd::Dump(dc);
 }
 
-void CMainFrame::OnSetFocus(CWnd*)
+void CMainFrame::OnSetFocus(CWnd* pOldWnd)
 {
-    m_wndView->SetFocus();
+    // A frame with a view of its own gives it the focus; otherwise the frame's active view
+    // takes it.
+    if (m_wndView) {
+        m_wndView->SetFocus();
+    } else {
+        CFrameWnd::OnSetFocus(pOldWnd);
+    }
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound)

@@ -143,8 +143,9 @@ TEST(Starter, SystemCommandsWithTheLowBitsSetOpenTheAboutBoxToo)
 
 TEST(Starter, StartUpRunsTheDialogAsMainWindowAndIgnoresTheCommandLine)
 {
-    for (const char* commandLine : {"", "document.txt --flag"}) {
-        theApp.m_strCmdLine = commandLine;
+    const std::vector<std::vector<CString>> commandLines{{}, {"document.txt", "--flag"}};
+    for (const std::vector<CString>& arguments : commandLines) {
+        theApp.m_arguments = arguments;
         bool mainWindowWasDialog = false;
         QString caption;
         WhenModal([&](QWidget* dialog) {

@@ -1,5 +1,7 @@
 #include "platform/testing/modal.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -13,6 +15,19 @@ constexpr int kPatienceMs = 5000;
 constexpr int kActivationMs = 1000;
 constexpr int kWaitForMs = 2000;
 
+// A check that failed inside the action leaves the modal windows up that it meant to answer:
+// they are closed, so that the test goes on to report the failure instead of waiting in the
+// modal run until its time runs out.
+void CloseModalsAfterFailure()
+{
+    if (!::testing::Test::HasFailure()) return;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        if (QApplication::activeModalWidget() == modal) modal->hide();
+    }
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
 void Poll(std::function<QWidget*()> find, std::function<void(QWidget*)> action, int waited)
 {
     QTimer::singleShot(10, [find = std::move(find), action = std::move(action), waited]() mutable {
@@ -20,6 +35,7 @@ void Poll(std::function<QWidget*()> find, std::function<void(QWidget*)> action, 
         QWidget* widget = find();
         if (widget && widget->isVisible() && (widget->isActiveWindow() || waited > kActivationMs)) {
             action(widget);
+            CloseModalsAfterFailure();
         } else if (waited < kPatienceMs) {
             Poll(std::move(find), std::move(action), waited + 10);
         }

@@ -1,5 +1,7 @@
 #include "platform/ui/cmd_target.h"
 
+#include "platform/ui/menu.h"
+
 const CRuntimeClass CCmdTarget::classRecord{"CCmdTarget", &CObject::classRecord};
 
 const MessageEntry* MessageMap::FindMessage(UINT message) const
@@ -42,6 +44,36 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry*
     MessageCall call{WM_COMMAND, nID, reinterpret_cast<LPARAM>(pExtra)};
     entry->call(*this, call);
     return TRUE;
+}
+
+CCmdUI::CCmdUI(CMenu* pMenu, UINT nIndex, UINT nIndexMax)
+    : m_nID(pMenu->GetMenuItemID(static_cast<int>(nIndex))),
+      m_pMenu(pMenu),
+      m_nIndex(nIndex),
+      m_nIndexMax(nIndexMax)
+{
+}
+
+void CCmdUI::Enable(BOOL bOn)
+{
+    m_bEnabled = bOn;
+    m_bEnableChanged = true;
+    if (m_pMenu) m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
+}
+
+void CCmdUI::SetCheck(int nCheck)
+{
+    m_nCheck = nCheck;
+    if (m_pMenu)
+        m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CCmdUI::SetText(LPCTSTR lpszText)
+{
+    if (!m_pMenu) return;
+    const UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
+    m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)),
+                        m_nID, lpszText);
 }
 
 void CCmdUI::DoUpdate(CCmdTarget* target, BOOL bDisableIfNoHandler)

@@ -19,26 +19,6 @@ namespace {
 // Code of WM_COMMAND for a command that comes from an accelerator key.
 constexpr UINT kFromAccelerator = 1;
 
-// A menu item's answer to the routing chain, written into the menu's data.
-class MenuItemUI : public CCmdUI {
-public:
-    MenuItemUI(CMenu* menu, UINT index, UINT id) : CCmdUI(id), m_menu(menu), m_index(index) {}
-    void Enable(BOOL bOn) override
-    {
-        CCmdUI::Enable(bOn);
-        m_menu->EnableMenuItem(m_index, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_GRAYED));
-    }
-    void SetCheck(int nCheck) override
-    {
-        CCmdUI::SetCheck(nCheck);
-        m_menu->CheckMenuItem(m_index, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
-    }
-
-private:
-    CMenu* m_menu;
-    UINT m_index;
-};
-
 CControlBar* ControlBarOf(QObject* object)
 {
     const WindowBridge* bridge = WindowBridge::Of(qobject_cast<QWidget*>(object));
@@ -75,6 +55,8 @@ const MessageMap* CFrameWnd::GetMessageMap() const
         CWnd::GetMessageMap(),
         {
             msg::On<WM_CREATE>(&CFrameWnd::OnCreate),
+            msg::On<WM_SETFOCUS>(&CFrameWnd::OnSetFocus),
+            msg::On<WM_CLOSE>(&CFrameWnd::OnClose),
             msg::UpdateCommandUI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu),
             msg::CommandRange(ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck),
             msg::UpdateCommandUI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu),
@@ -133,6 +115,9 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT)
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound)
 {
+    // The active view first (it offers the command to its document in turn), then the frame
+    // itself, then the application.
+    if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pFound)) return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pFound)) return TRUE;
     CWinApp* app = CurrentApp();
     return app && app->OnCmdMsg(nID, nCode, pExtra, pFound);
@@ -221,12 +206,15 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu)
 {
     if (!pPopupMenu) return;
-    for (UINT i = 0; i < pPopupMenu->GetMenuItemCount(); ++i) {
-        const UINT id = pPopupMenu->GetMenuItemID(static_cast<int>(i));
+    for (UINT index = 0; index < pPopupMenu->GetMenuItemCount(); ++index) {
+        CCmdUI state(pPopupMenu, index, pPopupMenu->GetMenuItemCount());
         // Separators and submenus answer nothing.
-        if (id == 0 || id == static_cast<UINT>(-1)) continue;
-        MenuItemUI state(pPopupMenu, i, id);
+        if (state.m_nID == 0 || state.m_nID == static_cast<UINT>(-1)) continue;
         state.DoUpdate(this, TRUE);
+        // A handler that put items of its own in the item's place (or took it away) has
+        // answered for them too: the update goes on after them.
+        const UINT count = pPopupMenu->GetMenuItemCount();
+        index = index + count - state.m_nIndexMax;
     }
 }
 
@@ -277,6 +265,40 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
                     : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
                                                         : VK_SCROLL;
     pCmdUI->Enable(GetKeyState(key) & 1);
+}
+
+void CFrameWnd::SetActiveView(CWnd* pViewNew, BOOL bNotify)
+{
+    m_pViewActive = pViewNew;
+    if (bNotify && pViewNew && IsWindowVisible()) pViewNew->SetFocus();
+}
+
+void CFrameWnd::OnSetFocus(CWnd*)
+{
+    // The keyboard belongs to the view in the frame, not to the frame around it.
+    if (m_pViewActive) m_pViewActive->SetFocus();
+}
+
+void CFrameWnd::OnClose()
+{
+    CWinApp* app = CurrentApp();
+    if (app && app->m_pMainWnd == this) {
+        // Closing the main frame ends the program: the user may keep a changed document first.
+        if (!app->SaveAllModified()) return;
+        // Closing the documents closes their frames, this one among them.
+        app->CloseAllDocuments(FALSE);
+        if (app->m_pMainWnd != this) return;
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::OnUpdateFrameTitle(LPCTSTR lpszDocName)
+{
+    if ((GetStyle() & FWS_ADDTOTITLE) && lpszDocName && *lpszDocName) {
+        SetWindowText(CString(lpszDocName) + " - " + m_strTitle);
+    } else {
+        SetWindowText(m_strTitle);
+    }
 }
 
 void CFrameWnd::PostNcDestroy()

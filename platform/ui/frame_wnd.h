@@ -1,8 +1,8 @@
 #pragma once
 // CFrameWnd: a main window with a menu, accelerator keys, control bars along its edges and one
 // pane, the child window with IDW_PANE_FIRST, which always fills what the bars leave free.
-// Commands of the menu, the keys and the bars go through OnCmdMsg; a frame offers them to
-// itself, then to the application. Before a menu opens and whenever the program is idle, each
+// Commands of the menu, the keys and the bars go through OnCmdMsg; a frame offers them to its
+// active view, to itself, then to the application. Before a menu opens and whenever the program is idle, each
 // item and button is enabled only while the routing chain handles its command. The frame
 // deletes itself when its window is destroyed; when it was the application's main window, the
 // message loop ends with it.
@@ -40,6 +40,14 @@ public:
 
     CMenu* GetMenu() const { return m_pMenu.get(); }
 
+    // The view that takes the frame's keyboard focus and sees its commands first; null when
+    // there is none. With bNotify the view gets the focus at once.
+    void SetActiveView(CWnd* pViewNew, BOOL bNotify = TRUE);
+    CWnd* GetActiveView() const { return m_pViewActive; }
+    // The caption for the document called lpszDocName: "notes - Serializer" when the frame
+    // adds the document's title (FWS_ADDTOTITLE), the frame's own title otherwise.
+    void OnUpdateFrameTitle(LPCTSTR lpszDocName);
+
     // Docking: the edges of the frame that take bars (CBRS_ALIGN_*), and a bar docked along the
     // edge its alignment names, or along the edge nDockBarID (IDW_DOCKBAR_*) names.
     void EnableDocking(DWORD dwDockStyle);
@@ -68,6 +76,9 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSetFocus(CWnd* pOldWnd);
+    // Closing the main frame asks about its documents first; the user may cancel.
+    void OnClose();
     void OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
@@ -77,6 +88,7 @@ protected:
 
 private:
     std::unique_ptr<CMenu> m_pMenu;
+    CWnd* m_pViewActive = nullptr;
     DWORD m_dwDockStyle = 0;
     UINT m_nIDTracking;     // the string the message pane should show
     UINT m_nIDLastMessage;  // the string it shows

@@ -1,5 +1,7 @@
 #include "platform/ui/menu.h"
 
+#include <algorithm>
+
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
 {
     if (nFlags & MF_POPUP) return FALSE;  // submenus come through AppendPopup
@@ -12,6 +14,35 @@ BOOL CMenu::AppendPopup(std::unique_ptr<CMenu> popup, LPCTSTR lpszNewItem, UINT 
 {
     if (!popup) return FALSE;
     m_items.push_back({nFlags | MF_POPUP, 0, CString(lpszNewItem), std::move(popup)});
+    return TRUE;
+}
+
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+{
+    if (nFlags & MF_POPUP) return FALSE;
+    std::size_t at = m_items.size();
+    if (nFlags & MF_BYPOSITION) {
+        at = std::min<std::size_t>(nPosition, m_items.size());
+    } else if (const Item* item = FindItem(nPosition, nFlags); item && item >= m_items.data() &&
+                                                               item < m_items.data() + m_items.size()) {
+        at = static_cast<std::size_t>(item - m_items.data());
+    } else {
+        return FALSE;
+    }
+    const UINT flags = nFlags & ~MF_BYPOSITION;
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at),
+                   Item{flags, static_cast<UINT>(nIDNewItem),
+                        (flags & MF_SEPARATOR) ? CString() : CString(lpszNewItem), nullptr});
+    return TRUE;
+}
+
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem)
+{
+    Item* item = FindItem(nPosition, nFlags);
+    if (!item || (nFlags & MF_POPUP)) return FALSE;
+    item->flags = (nFlags & ~MF_BYPOSITION) | (item->popup ? MF_POPUP : 0);
+    item->id = static_cast<UINT>(nIDNewItem);
+    item->text = (nFlags & MF_SEPARATOR) ? CString() : CString(lpszNewItem);
     return TRUE;
 }
 

@@ -38,6 +38,13 @@ public:
     // MF_POPUP items take ownership of the submenu passed in nIDNewItem's place.
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCTSTR lpszNewItem = nullptr);
     BOOL AppendPopup(std::unique_ptr<CMenu> popup, LPCTSTR lpszNewItem, UINT nFlags = 0);
+    // A command or separator in front of the item that nPosition names (MF_BYPOSITION: in front
+    // of that position; past the end, at the end).
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
+                    LPCTSTR lpszNewItem = nullptr);
+    // Replaces the item's flags, command and text; a submenu stays the item's.
+    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0,
+                    LPCTSTR lpszNewItem = nullptr);
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     UINT GetMenuItemCount() const { return static_cast<UINT>(m_items.size()); }
     // The command of the item at nPos: 0 for a separator, -1 for a submenu or a bad position.

@@ -30,7 +30,8 @@ int CWinThread::Run()
     loopRunning = true;
     const int code = QApplication::exec();
     loopRunning = false;
-    return code != 0 ? code : ExitInstance();
+    const int exitCode = ExitInstance();
+    return code != 0 ? code : exitCode;
 }
 
 void PostQuitMessage(int nExitCode)
@@ -89,6 +90,18 @@ int CWinApp::Run()
     return CWinThread::Run();
 }
 
+int CWinApp::ExitInstance()
+{
+    if (m_pDocManager) m_pDocManager->SaveSettings();
+    return CWinThread::ExitInstance();
+}
+
+BOOL CWinApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound)
+{
+    if (CWinThread::OnCmdMsg(nID, nCode, pExtra, pFound)) return TRUE;
+    return m_pDocManager && m_pDocManager->OnCmdMsg(nID, nCode, pExtra, pFound);
+}
+
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {
     return LoadIconResource(nIDResource);
@@ -112,6 +125,31 @@ void CWinApp::OnAppExit()
     if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE);
 }
 
+void CWinApp::OnFileNew()
+{
+    if (m_pDocManager) m_pDocManager->OnFileNew();
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (m_pDocManager) m_pDocManager->OnFileOpen();
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    if (m_pDocManager) m_pDocManager->OnFilePrintSetup();
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    return m_pDocManager ? m_pDocManager->SaveAllModified() : TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    if (m_pDocManager) m_pDocManager->CloseAllDocuments(bEndSession);
+}
+
 BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce)
 {
     return picce && picce->dwSize == sizeof(INITCOMMONCONTROLSEX);
@@ -121,17 +159,18 @@ void EnableControlHosting() {}
 
 int RunApplication(int argc, char* argv[])
 {
-    QApplication qt(argc, argv);
+    // Qt sees the program's name alone: its own options (-style, -reverse, ...) would otherwise
+    // change every program, and the arguments are the program's.
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("program"), nullptr};
+    QApplication qt(qtArgc, qtArgv);
     CWinApp* app = CurrentApp();
     if (!app) return 1;
     if (app->m_strAppName.IsEmpty())
         app->m_strAppName = FromQt(QFileInfo(qt.applicationFilePath()).baseName());
-    CString commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += ' ';
-        commandLine += FromQt(QString::fromLocal8Bit(argv[i]));
-    }
-    app->m_strCmdLine = commandLine;
+    app->m_arguments.clear();
+    for (int i = 1; i < argc; ++i)
+        app->m_arguments.push_back(FromQt(QString::fromLocal8Bit(argv[i])));
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();
 }

@@ -2,7 +2,11 @@
 // CWinApp: the one application object of a program. The class library's main routine calls
 // its InitInstance once; when that returns TRUE the message loop runs until the main window
 // is gone.
+#include <memory>
+#include <vector>
+
 #include "platform/core/cstring.h"
+#include "platform/ui/app_documents.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/handles.h"
 
@@ -16,7 +20,8 @@ public:
     CWnd* m_pMainWnd = nullptr;
 
     virtual BOOL InitInstance();
-    // The message loop; returns the exit code of ExitInstance.
+    // The message loop. ExitInstance runs when it ends; the loop's own exit code wins over
+    // ExitInstance's when it is not 0.
     virtual int Run();
     virtual int ExitInstance();
 };
@@ -33,6 +38,11 @@ public:
 
     BOOL InitInstance() override;
     int Run() override;
+    // Writes what the application keeps in its settings (the recent-file list).
+    int ExitInstance() override;
+    // Offers a command to the application's map, then to its documents' commands.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra,
+                  const MessageEntry** pFound = nullptr) override;
 
     HICON LoadIcon(UINT nIDResource) const;
     // Per-user settings live below ~/.config/<lpszRegistryKey>/<application name>.
@@ -44,12 +54,25 @@ public:
     // The Exit command: closes the main window, which ends the program.
     void OnAppExit();
 
+    // The application's document commands. They act on the documents that the document/view
+    // layer keeps in m_pDocManager; an application without documents has none to act on.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    // Asks about every modified document; FALSE when the user cancels or a save fails.
+    virtual BOOL SaveAllModified();
+    // Closes every document with its frames.
+    void CloseAllDocuments(BOOL bEndSession);
+
     const MessageMap* GetMessageMap() const override;
 
     CString m_strAppName;
     CString m_strRegistryKey;
-    CString m_strCmdLine;
+    // The command line's arguments after the program's name, each whole: a document's name
+    // may hold spaces.
+    std::vector<CString> m_arguments;
     int m_nCmdShow = 1;
+    std::unique_ptr<AppDocuments> m_pDocManager;
 };
 
 // The application object; null before it is constructed and after it is destroyed.

@@ -70,7 +70,9 @@ WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classSt
       m_classStyle(classStyle)
 {
     widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
-    widget->setProperty(kBridgeProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    // A guarded pointer: once the bridge is gone, the widget no longer leads to it, also while
+    // Qt is still deleting the widget's other children.
+    widget->setProperty(kBridgeProperty, QVariant::fromValue(QPointer<QObject>(this)));
     widget->installEventFilter(this);
     if (widget->isWindow() && (m_style & WS_SYSMENU)) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
@@ -91,7 +93,8 @@ WindowBridge::~WindowBridge()
 WindowBridge* WindowBridge::Of(const QWidget* widget)
 {
     if (!widget) return nullptr;
-    return static_cast<WindowBridge*>(widget->property(kBridgeProperty).value<QObject*>());
+    return static_cast<WindowBridge*>(
+        widget->property(kBridgeProperty).value<QPointer<QObject>>().data());
 }
 
 void WindowBridge::Attach(CWnd* owner)

@@ -1,6 +1,7 @@
 #include "platform/ui/wnd.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <new>
 #include <optional>
 #include <vector>
@@ -99,13 +100,36 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
+namespace {
+// WM_DESTROY goes to the window first, then to each of its children and theirs, while the whole
+// family still stands: a child can still reach its parent (a view leaves its frame and its
+// document). A handler may destroy windows of the family itself.
+void SendDestroy(QWidget* widget)
+{
+    WindowBridge* bridge = WindowBridge::Of(widget);
+    if (!bridge) return;
+    const QPointer<QWidget> alive(widget);
+    bridge->Send(WM_DESTROY, 0, 0);
+    if (!alive) return;
+    std::vector<QPointer<QWidget>> children;
+    for (QObject* child : widget->children()) {
+        if (auto* childWidget = qobject_cast<QWidget*>(child)) children.emplace_back(childWidget);
+    }
+    for (const QPointer<QWidget>& child : children) {
+        if (child) SendDestroy(child);
+    }
+}
+}  // namespace
+
 BOOL CWnd::DestroyWindow()
 {
     HWND hWnd = m_hWnd;
     if (!hWnd) return FALSE;
-    SendMessage(WM_DESTROY);
-    // Deleting the widget deletes its bridge, which detaches this object and tells it so.
-    delete hWnd->widget();
+    const QPointer<QWidget> widget(hWnd->widget());
+    SendDestroy(widget);
+    // Deleting the widget deletes its bridge and those of its children, each of which detaches
+    // its object and tells it so (PostNcDestroy).
+    delete widget.data();
     return TRUE;
 }
 
