@@ -43,15 +43,16 @@ public:
     const fs::path& Path() const { return m_path; }
     std::string operator/(const std::string& name) const { return (m_path / name).string(); }
 
-    // The names in the folder, sorted; hidden ones (a temporary file) included.
-    std::vector<std::string> Names() const
+    // The names in a folder, sorted; hidden ones (a temporary file) included.
+    static std::vector<std::string> NamesIn(const fs::path& folder)
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_path))
+        for (const auto& entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
+    std::vector<std::string> Names() const { return NamesIn(m_path); }
 
 private:
     fs::path m_path;
