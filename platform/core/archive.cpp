@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -46,7 +45,7 @@ void CArchive::Write(const void* lpBuf, UINT nCount)
 {
     RequireStoring();
     const auto* bytes = static_cast<const char*>(lpBuf);
-    if (m_end + nCount <= m_buffer.size()) {
+    if (nCount <= m_buffer.size() - m_end) {
         std::memcpy(m_buffer.data() + m_end, bytes, nCount);
         m_end += nCount;
         return;

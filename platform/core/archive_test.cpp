@@ -346,6 +346,14 @@ TEST_F(ArchiveTest, APrefixAnnouncingMoreThanTheFileHoldsFailsAtOnceWithoutAskin
     }
 }
 
+TEST_F(ArchiveTest, AWideMarkerTwiceIsNoLengthAndFailsTheLoad)
+{
+    WriteContents(m_path, "\xFF\xFE\xFF\xFF\xFE\xFF\x01\x00x\x00");
+    bool kept = false;
+    EXPECT_EQ(FailureOfLoad(kept), CArchiveException::genericException);
+    EXPECT_TRUE(kept);
+}
+
 #if !defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer ends the process when memory runs out instead of throwing.
 TEST_F(ArchiveTest, NoMemoryForTheCharactersOfAnHonestFileIsAMemoryExceptionAndLeavesTheString)
