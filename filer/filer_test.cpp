@@ -2,6 +2,7 @@
 // data.txt and appends it reversed to the second box; a file that cannot be created is reported
 // and changes nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -171,6 +172,40 @@ TEST_F(FilerTest, AFileThatCannotBeCreatedIsReportedAndBothBoxesKeepTheirTexts)
     EXPECT_EQ(second, CString("мой"_cp1251));
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(fs::is_directory("data.txt"));
+}
+
+TEST_F(FilerTest, APipeNamedDataTxtIsReportedAtOnceAndTheDialogGoesOnWorking)
+{
+    ASSERT_EQ(mkfifo("data.txt", 0600), 0);  // opening it to write would wait for a reader
+    CFilerDlg dlg;
+    QString report;
+    CString afterReport, afterPipeGone;
+    bool stayedOpen = false;
+    WhenModal([&](QWidget* dialog) {
+        WhenModal(
+            [&report](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                EXPECT_NE(message, nullptr);
+                if (message) report = message->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            dialog);
+        Press(dlg);
+        afterReport = TextOf(dlg, IDC_EDIT_READ);
+        stayedOpen = dialog->isVisible();
+
+        fs::remove("data.txt");
+        Press(dlg);
+        afterPipeGone = TextOf(dlg, IDC_EDIT_READ);
+        dialog->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(report.startsWith("Cannot create the file data.txt: it is not a regular file"))
+        << report.toStdString();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(afterReport, "");
+    EXPECT_EQ(afterPipeGone.bytes(), Reversed(kStartText));
+    EXPECT_EQ(DataFile(), kStartText);
 }
 
 TEST_F(FilerTest, EndsEveryWay)

@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 const CRuntimeClass CException::classRecord{"CException", &CObject::classRecord};
 const CRuntimeClass CFileException::classRecord{"CFileException", &CException::classRecord};
+const CRuntimeClass CArchiveException::classRecord{"CArchiveException", &CException::classRecord};
+const CRuntimeClass CMemoryException::classRecord{"CMemoryException", &CException::classRecord};
 
 namespace {
 const char* Failure(CFileException::Operation operation)
@@ -47,8 +50,33 @@ const char* Reason(CFileException::Cause cause)
             return "the device reported an error";
         case CFileException::diskFull:
             return "the disk is full";
+        case CFileException::notRegularFile:
+            return "it is not a regular file but a device, a pipe or another special file";
     }
     return "an unexpected error occurred";
+}
+// The archive's step and why it could not go on.
+const char* ArchiveFailure(CArchiveException::Cause cause)
+{
+    switch (cause) {
+        case CArchiveException::none:
+            return "Cannot use the file %s: no error was reported.";
+        case CArchiveException::genericException:
+            return "Cannot read the file %s: its data is not in the expected form.";
+        case CArchiveException::readOnly:
+            return "Cannot write the file %s: it is open for loading only.";
+        case CArchiveException::endOfFile:
+            return "Cannot read the file %s: it is cut short and ends before its data does.";
+        case CArchiveException::writeOnly:
+            return "Cannot read the file %s: it is open for storing only.";
+        case CArchiveException::badIndex:
+            return "Cannot read the file %s: it refers to an object that it does not hold.";
+        case CArchiveException::badClass:
+            return "Cannot read the file %s: it holds an object of an unexpected kind.";
+        case CArchiveException::badSchema:
+            return "Cannot read the file %s: it was written by another version of the program.";
+    }
+    return "Cannot use the file %s: an unexpected error occurred.";
 }
 }  // namespace
 
@@ -105,4 +133,21 @@ CString CFileException::GetErrorMessage() const
         message += ")";
     }
     return message + ".";
+}
+
+CArchiveException::CArchiveException(Cause cause, CString fileName)
+    : m_cause(cause), m_strFileName(std::move(fileName))
+{
+}
+
+CString CArchiveException::GetErrorMessage() const
+{
+    const std::string_view sentence = ArchiveFailure(m_cause);
+    const std::size_t name = sentence.find("%s");
+    return CString(sentence.substr(0, name)) + m_strFileName + CString(sentence.substr(name + 2));
+}
+
+CString CMemoryException::GetErrorMessage() const
+{
+    return "There is not enough memory to finish the operation.";
 }

@@ -35,6 +35,7 @@ public:
         badSeek,
         hardIO,
         diskFull,
+        notRegularFile,  // a device, a pipe or another special file, which is never opened
     };
     // The step that failed; it names the failure in the message.
     enum Operation { opening, creating, reading, writing, seeking, closing };
@@ -51,4 +52,40 @@ public:
     Operation m_operation;
     CString m_strFileName;  // as the caller named it, code page 1251
     int m_lOsError;         // the system's error number, 0 when there is none
+};
+
+// An archive could not go on: the file ends before its data does, or the data is not what the
+// archive expects.
+class CArchiveException : public CException {
+public:
+    static const CRuntimeClass classRecord;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
+
+    enum Cause {
+        none,
+        genericException,
+        readOnly,   // writing to an archive that loads
+        endOfFile,  // the file ends inside a length or before the characters it announces
+        writeOnly,  // reading from an archive that stores
+        badIndex,
+        badClass,
+        badSchema,
+    };
+
+    explicit CArchiveException(Cause cause = none, CString fileName = CString());
+
+    // "Cannot read the file notes: it is cut short and ends before its data does."
+    CString GetErrorMessage() const override;
+
+    Cause m_cause;
+    CString m_strFileName;  // the archive's file, code page 1251
+};
+
+// An operation could not get the memory it needed.
+class CMemoryException : public CException {
+public:
+    static const CRuntimeClass classRecord;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
+
+    CString GetErrorMessage() const override;
 };

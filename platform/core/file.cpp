@@ -6,6 +6,9 @@
 
 #include <cerrno>
 
+#include "platform/core/file_kind.h"
+#include "platform/core/replacing_file.h"
+
 const CRuntimeClass CFile::classRecord{"CFile", &CObject::classRecord};
 
 namespace {
@@ -24,25 +27,55 @@ int AccessFlags(UINT nOpenFlags)
 
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) : m_strFileName(lpszFileName)
 {
+    const std::string path = code_page::ToUtf8(m_strFileName.bytes());
+    if (nOpenFlags & modeReplace) {
+        OpenReplacing(path, nOpenFlags);
+        return;
+    }
+
     const bool create = nOpenFlags & modeCreate;
     const CFileException::Operation operation =
         create ? CFileException::creating : CFileException::opening;
-    int flags = AccessFlags(nOpenFlags) | O_CLOEXEC;
-    if (create) flags |= O_CREAT | O_TRUNC;
+    switch (KindOfFile(path)) {
+        case FileKind::folder:
+            Fail(operation, EISDIR);  // it opens for reading, but it is no file to read
+        case FileKind::special:
+            FailNotRegular(operation);
+        case FileKind::absent:
+        case FileKind::regular:
+            break;
+    }
 
-    const std::string path = code_page::ToUtf8(m_strFileName.bytes());
+    // Not blocking, in case a special file took the name since it was looked at: such a file
+    // is then found by fstat and refused before anything is read or written.
+    int flags = AccessFlags(nOpenFlags) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (create) flags |= O_CREAT | O_TRUNC;
     do {
         m_hFile = ::open(path.c_str(), flags, 0666);
     } while (m_hFile < 0 && errno == EINTR);
-    if (m_hFile < 0) Fail(operation, errno);
+    if (m_hFile < 0) {
+        // A pipe without a reader refuses a writer that does not wait.
+        if (errno == ENXIO) FailNotRegular(operation);
+        Fail(operation, errno);
+    }
 
-    // A folder opens for reading, but it is no file to read.
     struct stat status {};
-    if (::fstat(m_hFile, &status) == 0 && S_ISDIR(status.st_mode)) {
+    const bool regular = ::fstat(m_hFile, &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular || ::fcntl(m_hFile, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
         ::close(m_hFile);
         m_hFile = -1;
-        Fail(operation, EISDIR);
+        if (S_ISDIR(status.st_mode)) Fail(operation, EISDIR);
+        if (!regular && status.st_mode != 0) FailNotRegular(operation);
+        Fail(operation, error);
     }
+}
+
+void CFile::OpenReplacing(const std::string& path, UINT nOpenFlags)
+{
+    Assert((nOpenFlags & 0x3) == modeWrite && (nOpenFlags & modeCreate));
+    m_pReplacing = std::make_unique<ReplacingFile>(path);
+    if (!m_pReplacing->Open()) FailReplacing(CFileException::creating);
 }
 
 CFile::~CFile()
@@ -52,6 +85,11 @@ CFile::~CFile()
 
 void CFile::Write(const void* lpBuf, UINT nCount)
 {
+    if (m_pReplacing) {
+        if (!m_pReplacing->Write(lpBuf, nCount)) FailReplacing(CFileException::writing);
+        m_nReplacingLength += nCount;
+        return;
+    }
     const auto* bytes = static_cast<const char*>(lpBuf);
     while (nCount > 0) {
         const ssize_t written = ::write(m_hFile, bytes, nCount);
@@ -66,6 +104,7 @@ void CFile::Write(const void* lpBuf, UINT nCount)
 
 UINT CFile::Read(void* lpBuf, UINT nCount)
 {
+    if (m_pReplacing) Fail(CFileException::reading, EBADF);
     auto* bytes = static_cast<char*>(lpBuf);
     UINT total = 0;
     while (total < nCount) {
@@ -82,6 +121,7 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
 
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
 {
+    if (m_pReplacing) Fail(CFileException::seeking, ESPIPE);
     const int whence = nFrom == end ? SEEK_END : nFrom == current ? SEEK_CUR : SEEK_SET;
     const off_t position = ::lseek(m_hFile, static_cast<off_t>(lOff), whence);
     if (position < 0) Fail(CFileException::seeking, errno);
@@ -93,8 +133,29 @@ ULONGLONG CFile::SeekToEnd()
     return Seek(0, end);
 }
 
+ULONGLONG CFile::GetLength() const
+{
+    if (m_pReplacing) return m_nReplacingLength;
+    struct stat status {};
+    if (::fstat(m_hFile, &status) != 0) Fail(CFileException::reading, errno);
+    return static_cast<ULONGLONG>(status.st_size);
+}
+
+ULONGLONG CFile::GetPosition() const
+{
+    if (m_pReplacing) return m_nReplacingLength;
+    const off_t position = ::lseek(m_hFile, 0, SEEK_CUR);
+    if (position < 0) Fail(CFileException::seeking, errno);
+    return static_cast<ULONGLONG>(position);
+}
+
 void CFile::Close()
 {
+    if (m_pReplacing) {
+        if (!m_pReplacing->Commit()) FailReplacing(CFileException::writing);
+        m_pReplacing.reset();
+        return;
+    }
     if (m_hFile < 0) return;
     const int handle = m_hFile;
     m_hFile = -1;  // closed even when the system reports an error
@@ -105,4 +166,19 @@ void CFile::Fail(CFileException::Operation operation, int osError) const
 {
     throw CFileException(CFileException::CauseOfOsError(osError), operation, m_strFileName,
                          osError);
+}
+
+void CFile::FailNotRegular(CFileException::Operation operation) const
+{
+    throw CFileException(CFileException::notRegularFile, operation, m_strFileName);
+}
+
+// The temporary file is gone with the failure; the file stays open in name only, so that a
+// Write or Close after it fails again instead of seeming to succeed.
+void CFile::FailReplacing(CFileException::Operation operation)
+{
+    const bool special = m_pReplacing->RefusedTarget() && m_pReplacing->Error() != EISDIR;
+    const int error = m_pReplacing->Error();
+    if (special) FailNotRegular(operation);
+    Fail(operation, error);
 }

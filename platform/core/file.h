@@ -2,9 +2,16 @@
 // CFile: a file on disk, open from construction to Close or destruction. Every failure throws
 // CFileException with the file's name, so a caller only writes the successful path; an open file
 // is closed when the object goes, also while an exception passes.
+//
+// Only regular files are opened: a pipe, a device or another special file is refused before it
+// is opened (opening one may block for ever or act on the device), with the cause notRegularFile.
+#include <memory>
+
 #include "platform/core/cstring.h"
 #include "platform/core/exception.h"
 #include "platform/core/types.h"
+
+class ReplacingFile;
 
 class CFile : public CObject {
 public:
@@ -17,6 +24,11 @@ public:
         modeWrite = 0x0001,
         modeReadWrite = 0x0002,
         modeCreate = 0x1000,  // create the file, or empty it when it exists
+        // With modeCreate | modeWrite: the file is written whole or not at all. The bytes go to
+        // a temporary file beside it, which Close puts in its place; until then, and for good
+        // when Close fails or is never reached, the file that was there stays as it was. Read
+        // and Seek are not offered.
+        modeReplace = 0x00020000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
 
@@ -34,13 +46,24 @@ public:
     ULONGLONG Seek(LONGLONG lOff, UINT nFrom);
     // Moves the position to the end; returns it, which is the file's length.
     ULONGLONG SeekToEnd();
+    // The file's length and the position in it, in bytes; with modeReplace both are the count
+    // of bytes written so far.
+    ULONGLONG GetLength() const;
+    ULONGLONG GetPosition() const;
+    // With modeReplace this is the step that puts the new file in place, and its failure (a
+    // full disk, a target that has become a folder) throws.
     void Close();
 
     const CString& GetFileName() const { return m_strFileName; }
 
 private:
+    void OpenReplacing(const std::string& path, UINT nOpenFlags);
     [[noreturn]] void Fail(CFileException::Operation operation, int osError) const;
+    [[noreturn]] void FailNotRegular(CFileException::Operation operation) const;
+    [[noreturn]] void FailReplacing(CFileException::Operation operation);
 
     CString m_strFileName;
     int m_hFile = -1;
+    std::unique_ptr<ReplacingFile> m_pReplacing;  // with modeReplace, until Close
+    ULONGLONG m_nReplacingLength = 0;
 };

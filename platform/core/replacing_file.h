@@ -2,7 +2,11 @@
 // ReplacingFile: writes a file so that it appears whole or not at all. The bytes go to a new
 // temporary file in the target's folder; Commit makes them durable and renames that file over
 // the target in one step. Until then the target is untouched, and a ReplacingFile that is
-// destroyed without a successful Commit removes its temporary file again.
+// destroyed without a successful Commit removes its temporary file again, as does a signal that
+// ends the program meanwhile (see temporary_files.h).
+//
+// Only a regular file is replaced: a target that exists and is anything else after following
+// links (a folder, a pipe, a device) makes Open and Commit fail and is left as it is.
 #include <cstddef>
 #include <string>
 
@@ -14,19 +18,32 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file; false when the folder does not take one.
+    // Creates the temporary file; false when the folder does not take one or the target is no
+    // regular file.
     bool Open();
     // All of the bytes or a failure: a short write (a full disk) counts as one. After a failure
     // every later Write and the Commit fail too.
     bool Write(const void* data, std::size_t size);
-    // The file takes the permissions of the file it replaces, or those of any new file.
+    // The file takes the permission bits of the file it replaces, and its group where the user
+    // may give it that group; a new file gets those of any new file.
     bool Commit();
 
+    // Why the step that failed did: the target exists and is no regular file.
+    bool RefusedTarget() const { return m_refused; }
+    // The system's error number of the step that failed; EISDIR for a target that is a folder,
+    // 0 for another refused target or when nothing failed.
+    int Error() const { return m_error; }
+
 private:
+    bool Refuse();
+    bool Fail(int error);
     void Discard();
 
     std::string m_target;
     std::string m_temporary;
     int m_fd = -1;
+    int m_ticket = -1;  // of the temporary file in the record that a signal cleans up
     bool m_failed = false;
+    bool m_refused = false;
+    int m_error = 0;
 };
