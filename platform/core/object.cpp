@@ -33,6 +33,8 @@ std::map<const void*, Allocation>& LiveAllocations()
 
 const CRuntimeClass CObject::classRecord{"CObject", nullptr};
 
+void CObject::Serialize(CArchive&) {}
+
 CRuntimeClass::CRuntimeClass(const char* name, const CRuntimeClass* base, CObject* (*create)())
     : m_lpszClassName(name), m_pBaseClass(base), m_pfnCreateObject(create)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CObject;
+class CArchive;
 
 struct CRuntimeClass {
     // Each record registers itself under its class name, so that a stored class name can be
@@ -59,6 +60,8 @@ public:
     // and writes its state.
     virtual void AssertValid() const;
     virtual void Dump(CDumpContext& dc) const;
+    // Stores the object into the archive or loads it from there; the root stores nothing.
+    virtual void Serialize(CArchive& ar);
 
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, AllocationSite site);

@@ -3,7 +3,9 @@
 #include <QLayout>
 #include <QToolBar>
 
+#include "platform/core/diagnostics.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/create_context.h"
 #include "platform/ui/frame_widget.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/key_state.h"
@@ -108,9 +110,35 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
-int CFrameWnd::OnCreate(LPCREATESTRUCT)
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    return static_cast<int>(Default());
+    if (Default() == -1) return -1;
+    auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
+    if (context && !OnCreateClient(lpCreateStruct, context)) return -1;
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
+{
+    return !pContext->m_pNewViewClass || CreateView(pContext) != nullptr;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
+{
+    CObject* made = pContext->m_pNewViewClass->CreateObject();
+    auto* view = dynamic_cast<CWnd*>(made);
+    if (!view) {
+        Trace("Failed to create view object\n");
+        delete made;
+        return nullptr;
+    }
+    // A view that fails to be created has deleted itself (PostNcDestroy).
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID,
+                      pContext)) {
+        Trace("Failed to create view window\n");
+        return nullptr;
+    }
+    return view;
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound)

@@ -76,6 +76,11 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Creates the frame's client: the view that the creation context names, as its pane.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    // A new view of the context's class in the frame, with child identifier nID; null when it
+    // cannot be made or created.
+    CWnd* CreateView(CCreateContext* pContext, UINT nID = IDW_PANE_FIRST);
     void OnSetFocus(CWnd* pOldWnd);
     // Closing the main frame asks about its documents first; the user may cancel.
     void OnClose();

@@ -33,6 +33,7 @@ public:
     CWnd* StandIn();
 
     int id() const { return m_id; }
+    void SetId(int id) { m_id = id; }
     DWORD style() const { return m_style; }
     DWORD exStyle() const { return m_exStyle; }
     UINT classStyle() const { return m_classStyle; }

@@ -211,6 +211,14 @@ int CWnd::GetDlgCtrlID() const
     return m_hWnd ? m_hWnd->id() : 0;
 }
 
+int CWnd::SetDlgCtrlID(int nID)
+{
+    if (!m_hWnd) return 0;
+    const int previous = m_hWnd->id();
+    m_hWnd->SetId(nID);
+    return previous;
+}
+
 DWORD CWnd::GetStyle() const
 {
     return m_hWnd ? m_hWnd->style() : 0;

@@ -79,6 +79,9 @@ public:
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const;
+    // Gives the child window another identifier (a frame's pane and the window that stands in
+    // for it swap theirs); returns the old one.
+    int SetDlgCtrlID(int nID);
     DWORD GetStyle() const;
 
     // Text

@@ -1,0 +1,80 @@
+#include "platform/docview/print_job.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/docview/document_manager.h"
+#include "platform/docview/view.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_owner.h"
+#include "platform/ui/paint_bridge.h"
+#include "platform/ui/winapp.h"
+#include "platform/ui/window_bridge.h"
+
+namespace {
+// The device context of a page being printed: the view draws on it as on its window, in the
+// printer's device units.
+class PrinterDC : public CDC {
+public:
+    explicit PrinterDC(QPainter& painter)
+    {
+        m_context = std::make_unique<DeviceContext>();
+        m_context->painter = &painter;
+        m_hDC = m_context.get();
+    }
+    ~PrinterDC() override { m_hDC = nullptr; }
+};
+}  // namespace
+
+QPrinter& printing::ApplicationPrinter()
+{
+    static QPrinter fallback(QPrinter::HighResolution);
+    CWinApp* app = CurrentApp();
+    return app ? DocumentManager::Of(*app).Printer() : fallback;
+}
+
+bool printing::PreparePrinter(CView& view, CPrintInfo& info)
+{
+    QPrinter& printer = ApplicationPrinter();
+    printer.setFromTo(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
+    if (info.m_bDirect || info.m_bPreview) return true;
+    const ModalOwner owner(WidgetOf(view.m_hWnd));
+    QPrintDialog dialog(&printer, owner.widget() ? owner.widget()->window() : nullptr);
+    dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void printing::DrawPages(CView& view, CPrintInfo& info, QPrinter& printer, QPainter& painter)
+{
+    PrinterDC dc(painter);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    info.m_rectDraw = CRect(0, 0, page.width(), page.height());
+    view.OnBeginPrinting(&dc, &info);
+    for (info.m_nCurPage = info.GetMinPage(); info.m_nCurPage <= info.GetMaxPage();
+         ++info.m_nCurPage) {
+        if (info.m_nCurPage != info.GetMinPage()) printer.newPage();
+        painter.save();
+        view.OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting) {
+            painter.restore();
+            break;
+        }
+        view.OnPrint(&dc, &info);
+        painter.restore();
+    }
+    view.OnEndPrinting(&dc, &info);
+}
+
+void printing::PrintPages(CView& view, CPrintInfo& info)
+{
+    QPrinter& printer = ApplicationPrinter();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        AppMessageBox("The document could not be printed: the printer is not ready.",
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
+    DrawPages(view, info, printer, painter);
+    painter.end();
+}

@@ -1,0 +1,172 @@
+#include "platform/docview/print_preview.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include "platform/docview/print_job.h"
+#include "platform/docview/view.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/control_bar.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/window_bridge.h"
+#include "platform/ui/window_classes.h"
+
+namespace {
+// The identifier the view keeps while the preview is the frame's pane.
+constexpr int kPaneSaved = IDW_PANE_FIRST + 1;
+
+// The Close button, whose prompt the status bar shows while the mouse rests on it.
+class CloseButton : public QPushButton {
+public:
+    CloseButton(CFrameWnd* frame, QWidget* parent) : QPushButton("&Close", parent), m_frame(frame)
+    {
+    }
+
+protected:
+    void enterEvent(QEnterEvent* event) override
+    {
+        m_frame->OnMenuSelect(IDS_PREVIEW_CLOSE);
+        QPushButton::enterEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        m_frame->OnMenuSelect(0);
+        QPushButton::leaveEvent(event);
+    }
+
+private:
+    CFrameWnd* m_frame;
+};
+
+// The frame's pane while the preview is up: the bar and the pages. It stands in for the view as
+// the frame's active view, so the commands still reach the view and its document.
+class PreviewPane : public CWnd {
+public:
+    PreviewPane(CView& view, const CPrintInfo& info) : m_view(view), m_info(info) {}
+
+    BOOL Start(CFrameWnd& frame)
+    {
+        if (!Create(PlainWindowClass(0, LoadStandardCursor(IDC_ARROW), ClassBrush(COLOR_WINDOW + 1)),
+                    nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &frame, IDW_PANE_FIRST))
+            return FALSE;
+        BuildContent(frame);
+        m_view.SetDlgCtrlID(kPaneSaved);
+        m_view.ShowWindow(SW_HIDE);
+        frame.SetActiveView(this);
+        frame.RecalcLayout();
+        m_preview->setFocus();
+        return TRUE;
+    }
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound) override
+    {
+        return CWnd::OnCmdMsg(nID, nCode, pExtra, pFound) ||
+               m_view.OnCmdMsg(nID, nCode, pExtra, pFound);
+    }
+
+    void PostNcDestroy() override { delete this; }
+
+private:
+    void BuildContent(CFrameWnd& frame)
+    {
+        QWidget* client = m_hWnd->client();
+        auto* column = new QVBoxLayout(client);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* bar = new QWidget(client);
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(4, 2, 4, 2);
+        m_preview = new QPrintPreviewWidget(&printing::ApplicationPrinter(), client);
+        column->addWidget(bar);
+        column->addWidget(m_preview, 1);
+
+        auto* print = new QPushButton("&Print...", bar);
+        m_next = new QPushButton("&Next Page", bar);
+        m_previous = new QPushButton("Pre&v Page", bar);
+        m_pages = new QPushButton("&Two Page", bar);
+        auto* zoomIn = new QPushButton("Zoom &In", bar);
+        auto* zoomOut = new QPushButton("Zoom &Out", bar);
+        auto* close = new CloseButton(&frame, bar);
+        for (QPushButton* button : {print, m_next, m_previous, m_pages, zoomIn, zoomOut,
+                                    static_cast<QPushButton*>(close)}) {
+            button->setFocusPolicy(Qt::TabFocus);
+            row->addWidget(button);
+        }
+        row->addStretch(1);
+
+        QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, m_preview,
+                         [this](QPrinter* printer) {
+                             QPainter painter(printer);
+                             CPrintInfo pageInfo = m_info;
+                             printing::DrawPages(m_view, pageInfo, *printer, painter);
+                         });
+        QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, m_preview,
+                         [this] { UpdateButtons(); });
+        QObject::connect(print, &QPushButton::clicked, m_preview, [this] {
+            End();
+            m_view.SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+        });
+        QObject::connect(m_next, &QPushButton::clicked, m_preview,
+                         [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
+        QObject::connect(m_previous, &QPushButton::clicked, m_preview,
+                         [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
+        QObject::connect(m_pages, &QPushButton::clicked, m_preview, [this] {
+            const bool two = m_preview->viewMode() == QPrintPreviewWidget::SinglePageView;
+            m_preview->setViewMode(two ? QPrintPreviewWidget::FacingPagesView
+                                       : QPrintPreviewWidget::SinglePageView);
+            m_pages->setText(two ? "&One Page" : "&Two Page");
+        });
+        QObject::connect(zoomIn, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
+        QObject::connect(zoomOut, &QPushButton::clicked, m_preview,
+                         [this] { m_preview->zoomOut(); });
+        QObject::connect(close, &QPushButton::clicked, m_preview, [this] { End(); });
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), client);
+        escape->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(escape, &QShortcut::activated, m_preview, [this] { End(); });
+    }
+
+    void UpdateButtons()
+    {
+        m_next->setEnabled(m_preview->currentPage() < m_preview->pageCount());
+        m_previous->setEnabled(m_preview->currentPage() > 1);
+    }
+
+    // Puts the view back as the frame's pane. The pane goes once the click or key that ended
+    // the preview is done with, since its own widgets are delivering it.
+    void End()
+    {
+        CFrameWnd* frame = m_view.GetParentFrame();
+        m_view.SetDlgCtrlID(IDW_PANE_FIRST);
+        SetDlgCtrlID(kPaneSaved);
+        ShowWindow(SW_HIDE);
+        m_view.ShowWindow(SW_SHOW);
+        if (frame) {
+            frame->OnMenuSelect(0);
+            frame->SetActiveView(&m_view);
+            frame->RecalcLayout();
+        }
+        QTimer::singleShot(0, m_preview, [this] { DestroyWindow(); });
+    }
+
+    CView& m_view;
+    CPrintInfo m_info;
+    QPrintPreviewWidget* m_preview = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_pages = nullptr;
+};
+}  // namespace
+
+void printing::StartPreview(CView& view, const CPrintInfo& info)
+{
+    CFrameWnd* frame = view.GetParentFrame();
+    if (!frame || frame->GetActiveView() != &view) return;
+    auto* pane = new PreviewPane(view, info);
+    // A pane that cannot be created has deleted itself.
+    pane->Start(*frame);
+}
