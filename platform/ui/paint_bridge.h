@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of device contexts and icons, for the class library's own use.
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -13,6 +14,11 @@ struct DeviceContext {
     QPainter* painter = nullptr;
     std::unique_ptr<QPainter> ownPainter;  // when the context made its painter itself
     std::unique_ptr<CDC> standIn;          // what CDC::FromHandle gives for a borrowed context
+    // The current font and text colours; a window's context takes those of the window.
+    QFont font;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
 };
 
 struct IconImage {
