@@ -35,8 +35,9 @@ const CRuntimeClass CObject::classRecord{"CObject", nullptr};
 
 void CObject::Serialize(CArchive&) {}
 
-CRuntimeClass::CRuntimeClass(const char* name, const CRuntimeClass* base, CObject* (*create)())
-    : m_lpszClassName(name), m_pBaseClass(base), m_pfnCreateObject(create)
+CRuntimeClass::CRuntimeClass(const char* name, const CRuntimeClass* base, CObject* (*create)(),
+                             UINT schema)
+    : m_lpszClassName(name), m_pBaseClass(base), m_pfnCreateObject(create), m_wSchema(schema)
 {
     Registry()[name] = this;
 }

@@ -8,19 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/types.h"
+
 class CObject;
 class CArchive;
 
 struct CRuntimeClass {
     // Each record registers itself under its class name, so that a stored class name can be
     // turned back into a class; records are static objects that live as long as the program.
-    CRuntimeClass(const char* name, const CRuntimeClass* base, CObject* (*create)() = nullptr);
+    // A serializable class also gives the schema number of its stored form.
+    CRuntimeClass(const char* name, const CRuntimeClass* base, CObject* (*create)() = nullptr,
+                  UINT schema = kNotSerializable);
     CRuntimeClass(const CRuntimeClass&) = delete;
     CRuntimeClass& operator=(const CRuntimeClass&) = delete;
 
     const char* m_lpszClassName;
     const CRuntimeClass* m_pBaseClass;
     CObject* (*m_pfnCreateObject)();  // null unless the class is dynamically creatable
+    UINT m_wSchema;                    // kNotSerializable unless the class is serializable
+
+    static constexpr UINT kNotSerializable = 0xFFFF;
 
     // A new object of this class on the heap, or null when the class cannot be created.
     CObject* CreateObject() const;

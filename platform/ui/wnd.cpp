@@ -402,6 +402,10 @@ void CWnd::OnDestroy()
 {
     Default();
 }
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
 void CWnd::OnHScroll(UINT, UINT, CScrollBar*)
 {
     Default();

@@ -123,6 +123,7 @@ protected:
     void OnPaint();
     void OnClose();
     void OnDestroy();
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
 private:

@@ -1,0 +1,142 @@
+// Serializer driven as a user drives it: typed characters go into the record and onto the
+// screen, and the File commands store and load the record as one string and nothing else.
+#include "platform/core/code_page.h"
+#include "serializer/serializer.h"
+#include "serializer/serializerdoc.h"
+#include "serializer/serializerview.h"
+#include "shell/document_program_fixture.h"
+
+namespace {
+// "Привет" in code page 1251.
+const QByteArray kPrivet("\xCF\xF0\xE8\xE2\xE5\xF2");
+
+class Serializer : public DocumentProgram {
+protected:
+    CSerializerDoc* Doc() const { return dynamic_cast<CSerializerDoc*>(Document()); }
+    QByteArray Text() const
+    {
+        const CString& text = Doc()->m_data.m_strText;
+        return QByteArray(text.GetString(), text.GetLength());
+    }
+};
+
+TEST_F(Serializer, TypedCharactersOfEveryKindAreStoredAsThePrefixAndTheirBytes)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Caption(), "Untitled - Serializer");
+    Type("Привет");
+    Key(Qt::Key_Tab);
+    Type("x");
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Text(), kPrivet + "\tx\b\r\x1B") << "nothing is deleted or interpreted";
+    EXPECT_EQ(CWnd::GetFocus(), View()) << "Tab and Escape leave the keyboard in the view";
+    EXPECT_FALSE(Document()->IsModified());
+
+    WhenFileDialogChoose("notes");
+    Choose("&Save\tCtrl+S");  // a document without a file asks for a name first
+    EXPECT_EQ(Bytes("notes"), StoredString(kPrivet + "\tx\b\r\x1B"));
+    EXPECT_EQ(Caption(), "notes - Serializer");
+
+    // The next Save asks nothing and writes the grown text.
+    Type("!");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Bytes("notes"), StoredString(kPrivet + "\tx\b\r\x1B!"));
+}
+
+TEST_F(Serializer, NewKeepsTheTextAndAsksNothingAndExitEndsWithoutAQuestion)
+{
+    ASSERT_TRUE(Start());
+    Type("abc");
+    WhenFileDialogChoose("kept");
+    Choose("Save &As...");
+    ASSERT_EQ(Caption(), "kept - Serializer");
+    Type("d");
+
+    CDocument* before = Document();
+    Choose("&New\tCtrl+N");
+    EXPECT_EQ(Document(), before) << "the one document is made new";
+    EXPECT_EQ(Text(), "abcd");
+    EXPECT_EQ(Caption(), "Untitled - Serializer");
+    EXPECT_TRUE(Document()->GetPathName().IsEmpty());
+
+    Choose("E&xit");
+    EXPECT_EQ(app.m_pMainWnd, nullptr) << "the frame is gone without a question";
+}
+
+TEST_F(Serializer, OpenReplacesTheTextAndAFileWithTwoStringsOpensAsTheFirst)
+{
+    WriteFile("two", StoredString("xy") + StoredString("zz"));
+    ASSERT_TRUE(Start());
+    Type("abc");
+    WhenFileDialogChoose("two");
+    Choose("&Open...\tCtrl+O");
+    EXPECT_EQ(Text(), "xy");
+    EXPECT_EQ(Caption(), "two - Serializer");
+    EXPECT_EQ(Document()->GetPathName(), FromQt(PathOf("two")));
+    Type("!");
+    EXPECT_EQ(Text(), "xy!");
+}
+
+TEST_F(Serializer, AFileThatIsEmptyOrCutShortIsReportedAndChangesNothing)
+{
+    WriteFile("shown", StoredString("before"));
+    WriteFile("empty", "");
+    WriteFile("cut", QByteArray("\x05") + "abc");
+    WriteFile("cut prefix", QByteArray("\xFF\x10"));
+    ASSERT_TRUE(Start({FromQt(PathOf("shown"))}));
+    for (const char* name : {"empty", "cut", "cut prefix"}) {
+        QString message;
+        WhenFileDialogChoose(name);
+        WhenAsked("OK", &message);
+        Choose("&Open...\tCtrl+O");
+        EXPECT_TRUE(message.contains(name)) << message.toStdString();
+        EXPECT_EQ(Text(), "before") << name;
+        EXPECT_EQ(Caption(), "shown - Serializer") << name;
+        EXPECT_EQ(Document()->GetPathName(), FromQt(PathOf("shown"))) << name;
+    }
+}
+
+TEST_F(Serializer, TheCommandLineOpensItsFileAndAMissingFileEndsTheStartUp)
+{
+    WriteFile("my notes", StoredString("from the command line"));
+    // A relative name is relative to the working directory; the name holds a space.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const bool started = Start({"my notes"});
+    QDir::setCurrent(working);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Text(), "from the command line");
+    EXPECT_EQ(Caption(), "my notes - Serializer");
+    Quit();
+
+    QString message;
+    WhenAsked("OK", &message);
+    EXPECT_FALSE(Start({FromQt(PathOf("gone"))}));
+    EXPECT_TRUE(message.contains("gone")) << message.toStdString();
+    EXPECT_EQ(app.m_pMainWnd, nullptr) << "no window is left";
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QMainWindow*>(widget) && widget->isVisible());
+}
+
+TEST_F(Serializer, TheRecordDrawsItsTextAtTheTopLeftCornerOfTheView)
+{
+    ASSERT_TRUE(Start());
+    const QImage empty = ViewClient()->grab().toImage();
+    Type("WWW");
+    const QImage typed = ViewClient()->grab().toImage();
+    // Ink only near the top-left corner: the text starts at (0, 0).
+    int left = typed.width(), top = typed.height();
+    for (int y = 0; y < typed.height(); ++y) {
+        for (int x = 0; x < typed.width(); ++x) {
+            if (typed.pixel(x, y) != empty.pixel(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+        }
+    }
+    EXPECT_LE(left, 2);
+    EXPECT_LE(top, 6);
+}
+}  // namespace

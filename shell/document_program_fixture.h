@@ -1,0 +1,192 @@
+#pragma once
+// A document/view program started as the program starts, for its tests: the command line it
+// is given, its frame, view and menus within reach, typing into the view, the File commands
+// chosen from the menu and their dialogs answered as a user answers them. Settings and files
+// live in temporary folders of the test's own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/docview/document.h"
+#include "platform/docview/view.h"
+#include "platform/testing/file_dialogs.h"
+#include "platform/testing/idle.h"
+#include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/winapp.h"
+#include "platform/ui/window_bridge.h"
+
+class DocumentProgram : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    void TearDown() override
+    {
+        testing_support::LetIdle();
+        Quit();
+    }
+
+    // Starts the program as its start-up does, with these arguments; false when the start-up
+    // ended the program.
+    bool Start(std::vector<CString> arguments = {})
+    {
+        app.m_arguments = std::move(arguments);
+        if (!app.InitInstance()) return false;
+        frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+        EXPECT_NE(frame, nullptr);
+        if (!frame) return false;
+        window = qobject_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+        window->resize(480, 320);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        testing_support::LetIdle();
+        return true;
+    }
+
+    // Ends the program without asking, as the end of the process would, so that the next
+    // start-up begins from nothing: the frame and the documents go, the settings stay.
+    void Quit()
+    {
+        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
+        app.m_pDocManager.reset();
+        app.m_pMainWnd = nullptr;
+        frame = nullptr;
+        window = nullptr;
+        testing_support::LetIdle();
+    }
+
+    CView* View() const { return frame ? dynamic_cast<CView*>(frame->GetActiveView()) : nullptr; }
+    CDocument* Document() const { return View() ? View()->GetDocument() : nullptr; }
+    QWidget* ViewClient() const { return View() ? View()->m_hWnd->client() : nullptr; }
+    QString Caption() const { return window ? window->windowTitle() : QString(); }
+
+    // Types into the widget that has the keyboard, the view unless a dialog is up. After a
+    // dialog the frame is active again only once the window system has said so.
+    void Type(const QString& text)
+    {
+        ASSERT_TRUE(testing_support::WaitFor([] { return QApplication::focusWidget(); }));
+        testing_support::TypeText(QApplication::focusWidget(), text);
+        testing_support::LetIdle();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ASSERT_TRUE(testing_support::WaitFor([] { return QApplication::focusWidget(); }));
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        testing_support::LetIdle();
+    }
+
+    QMenu* Menu(const QString& title) const
+    {
+        for (QAction* action : window->menuBar()->actions()) {
+            if (action->text() == title) return action->menu();
+        }
+        return nullptr;
+    }
+
+    // What the pop-up shows while it is open: its items' texts, "-" for a separator.
+    QStringList Items(const QString& title) const
+    {
+        QMenu* menu = Menu(title);
+        if (!menu) return {};
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        QStringList seen;
+        for (QAction* action : menu->actions())
+            seen << (action->isSeparator() ? QString("-") : action->text());
+        menu->hide();
+        return seen;
+    }
+
+    // Chooses the item with that text from the pop-up, as a click on it does, and lets the
+    // program carry the command out.
+    void Choose(const QString& item, const QString& title = "&File")
+    {
+        QMenu* menu = Menu(title);
+        ASSERT_NE(menu, nullptr) << title.toStdString();
+        menu->popup(window->mapToGlobal(QPoint(10, 10)));
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == item) chosen = action;
+        }
+        ASSERT_NE(chosen, nullptr) << item.toStdString();
+        ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
+        chosen->trigger();
+        menu->hide();
+        testing_support::LetIdle();
+    }
+
+    // The next file dialog is answered with name, a file in the test's folder unless it is a
+    // full path.
+    void WhenFileDialogChoose(const QString& name)
+    {
+        const QString path = QDir::isAbsolutePath(name) ? name : folder.filePath(name);
+        testing_support::WhenModal(
+            [path](QWidget* dialog) { testing_support::ChooseFile(dialog, 0, path); });
+    }
+    // The next file dialog is cancelled.
+    void WhenFileDialogCancel()
+    {
+        testing_support::WhenModal(
+            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    }
+    // The next message box is answered with the button labelled answer; its text goes to
+    // *text when text is given.
+    void WhenAsked(const QString& answer, QString* text = nullptr)
+    {
+        testing_support::WhenModal([answer, text](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr) << "no message box came up";
+            if (text) *text = box->text();
+            QPushButton* button = testing_support::ButtonNamed(box, answer);
+            ASSERT_NE(button, nullptr) << answer.toStdString();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+    }
+
+    // The bytes of a file of the test's folder, or of any path.
+    QByteArray Bytes(const QString& name) const
+    {
+        QFile file(QDir::isAbsolutePath(name) ? name : folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+    void WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The names in the test's folder: a failed save leaves no debris there.
+    QStringList FolderEntries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    CWinApp& app = *CurrentApp();
+    QTemporaryDir folder;
+    testing_support::QtSettingsKeptAside settings;
+    CFrameWnd* frame = nullptr;
+    QMainWindow* window = nullptr;
+};
+
+// A document file as the archive stores a string shorter than 255 bytes: its length, then its
+// bytes (code page 1251).
+inline QByteArray StoredString(const QByteArray& bytes)
+{
+    return char(bytes.size()) + bytes;
+}
+
+// Texts in failure messages as text, not as arrays of characters.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

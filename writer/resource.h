@@ -1,0 +1,3 @@
+#pragma once
+// Resource numbers of Writer.
+#include "shell/frame_resources.h"
