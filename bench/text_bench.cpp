@@ -102,10 +102,10 @@ private:
         QPainter painter(client);
         const QFontMetrics metrics(client->font());
         const int width = metrics.horizontalAdvance(m_unicode);
-        const QPoint start =
-            m_layout == Layout::Centred
-                ? QPoint(client->width() / 2 - width / 2, client->height() / 2 - metrics.height() / 2)
-                : QPoint(0, 0);
+        const QPoint start = m_layout == Layout::Centred
+                                 ? QPoint(client->width() / 2 - width / 2,
+                                          client->height() / 2 - metrics.height() / 2)
+                                 : QPoint(0, 0);
         painter.drawText(start + QPoint(0, metrics.ascent()), m_unicode);
     }
 
@@ -119,8 +119,9 @@ private:
 void TypeIntoLine(benchmark::State& state, Layout layout, Drawing drawing)
 {
     LineWnd window(layout, drawing);
-    typing_bench::TimeTyping(state, {[&window] { window.TypeOne(); }, typing_bench::RepaintOf(window),
-                                     [&window](std::size_t length) { window.CutBackTo(length); }});
+    typing_bench::TimeTyping(state,
+                             {[&window] { window.TypeOne(); }, typing_bench::RepaintOf(window),
+                              [&window](std::size_t length) { window.CutBackTo(length); }});
 }
 
 using typing_bench::LineLengths;

@@ -14,9 +14,9 @@
 namespace typing_bench {
 
 struct Typing {
-    std::function<void()> typeOne;                 // takes one character, as a key
-    std::function<void()> repaint;                 // paints what the character changed, at once
-    std::function<void(std::size_t)> cutBackTo;    // leaves the first characters of the line
+    std::function<void()> typeOne;               // takes one character, as a key
+    std::function<void()> repaint;               // paints what the character changed, at once
+    std::function<void(std::size_t)> cutBackTo;  // leaves the first characters of the line
 };
 
 // Keys typed before the line is cut back.
