@@ -1,6 +1,7 @@
 // The resource set and the application object of the class library's own tests.
 #include "platform/ui/button_test_dialog.h"
 #include "platform/ui/test_dialog.h"
+#include "platform/ui/test_view_dialog.h"
 #include "platform/ui/winapp.h"
 
 const ResourceSet& ProgramResources()
@@ -25,7 +26,8 @@ const ResourceSet& ProgramResources()
                {kStaticClass, kPlainLabelId, "A & B", 7, 50, 100, 8, SS_NOPREFIX},
                {kButtonClass, kButtonId, "Press", 7, 24, 50, 14, WS_TABSTOP},
            }}},
-         {kButtonDialogId, ButtonTestTemplate()}},
+         {kButtonDialogId, ButtonTestTemplate()},
+         {kViewDialogId, ViewDialogTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},
     };
     return set;
