@@ -2,11 +2,13 @@
 // typed characters are drawn from there, and the caret stands behind the last one, as the
 // screen shows it.
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QStyleHints>
 
 #include "mouse/mouse.h"
 #include "mouse/mousedoc.h"
 #include "mouse/mouseview.h"
+#include "platform/docview/document_manager.h"
 #include "shell/drawn_text.h"
 #include "shell/empty_file_checks.h"
 
@@ -72,8 +74,8 @@ protected:
     void ExpectShown(QPoint start, const QString& text)
     {
         const QRect caret = CaretAfter(start, text);
-        EXPECT_EQ(CWnd::GetCaretPos(), CPoint(caret.x(), caret.y())) << text.toStdString();
         const QImage shown = Shown(ViewClient());
+        EXPECT_EQ(CWnd::GetCaretPos(), CPoint(caret.x(), caret.y())) << text.toStdString();
         QImage blank = shown;
         blank.fill(ViewClient()->palette().color(QPalette::Base));
         EXPECT_EQ(Difference(shown, WithCaret(DrawnOver(blank, ViewClient(), text, start), caret)),
@@ -157,6 +159,34 @@ TEST_F(Mouse, TextPastTheRightEdgeIsCutOffThereAndTheCaretGoesWithIt)
     EXPECT_EQ(
         Difference(shown, DrawnOver(blank, ViewClient(), "WWWWWWWWWW", QPoint(width - 30, 10))), "")
         << "the text is cut off and no caret is in sight";
+}
+
+TEST_F(Mouse, PrintingAndThePreviewLeaveTheCaretOnTheScreenAsItWas)
+{
+    ASSERT_TRUE(Start());
+    Click(QPoint(100, 50));
+    Type("printed");
+    QPrinter& printer = DocumentManager::Of(app).Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PathOf("printed.pdf"));
+    testing_support::WhenModal([](QWidget* dialog) {
+        QPushButton* print = testing_support::ButtonNamed(dialog, "&Print");
+        ASSERT_NE(print, nullptr);
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(PathOf("printed.pdf")));
+    ExpectShown(QPoint(100, 50), "printed");
+
+    CView* view = View();
+    Choose("Print Pre&view");
+    ASSERT_FALSE(view->IsWindowVisible()) << "the preview stands in for the view";
+    QPushButton* close = testing_support::ButtonNamed(window, "&Close");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(testing_support::WaitFor([view] { return view->IsWindowVisible(); }));
+    ExpectShown(QPoint(100, 50), "printed");
+    EXPECT_EQ(Text(), "printed");
 }
 
 TEST_F(Mouse, TheFileCommandsKeepTheTextTheClickPointAndTheCaret)
