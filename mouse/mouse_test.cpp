@@ -189,7 +189,7 @@ TEST_F(Mouse, PrintingAndThePreviewLeaveTheCaretOnTheScreenAsItWas)
     EXPECT_EQ(Text(), "printed");
 }
 
-TEST_F(Mouse, TheFileCommandsKeepTheTextTheClickPointAndTheCaret)
+TEST_F(Mouse, TheFileCommandsKeepTheText)
 {
     ASSERT_TRUE(Start());
     Click(QPoint(100, 50));
