@@ -88,8 +88,7 @@ TEST_F(Serializer, AFileThatIsEmptyOrCutShortIsReportedAndChangesNothing)
     ASSERT_TRUE(Start({FromQt(PathOf("shown"))}));
     for (const char* name : {"empty", "cut", "cut prefix"}) {
         QString message;
-        WhenFileDialogChoose(name);
-        WhenAsked("OK", &message);
+        WhenFileDialogChoose(name, [&](QWidget* dialog) { WhenAsked("OK", &message, {}, dialog); });
         Choose("&Open...\tCtrl+O");
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
         EXPECT_EQ(Text(), "before") << name;
