@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
@@ -35,6 +36,11 @@ public:
         // A dialog closes the way its Cancel button does.
         if (message == WM_CLOSE) return Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return WindowBridge::DefaultProc(message, wParam, lParam);
+    }
+
+    bool TranslateControlKey(WindowBridge& control, const QKeyEvent& key) override
+    {
+        return MoveDialogFocusByKey(widget(), control, key);
     }
 };
 

@@ -43,6 +43,8 @@ public:
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+            case WM_GETDLGCODE:
+                return DLGC_WANTCHARS | DLGC_WANTARROWS;
             case LB_ADDSTRING:
                 return Add(reinterpret_cast<const char*>(lParam));
             case LB_GETCOUNT:

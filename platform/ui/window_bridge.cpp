@@ -280,8 +280,22 @@ void WindowBridge::SetClient(QWidget* client)
     if (m_widget) m_widget->setFocusProxy(client);
 }
 
+bool WindowBridge::TranslateControlKey(WindowBridge&, const QKeyEvent&)
+{
+    return false;
+}
+
 bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window of a control sees its keys first, whether or not an object is attached.
+    if (event->type() == QEvent::KeyPress && watched == client() && !IsTopLevel()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        WindowBridge* window = Of(m_widget->window());
+        if (window && window != this && window->TranslateControlKey(*this, *key)) {
+            key->accept();
+            return true;
+        }
+    }
     if (!m_owner) return false;
     if (watched == client()) return Dispatch(watched, event);
     // Around a client area of its own, the window's widget is only the edge; of its events,
