@@ -91,11 +91,14 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
     const DialogTemplate* dialog = resources::FindDialog(m_nIDHelp);
     if (!dialog) return FALSE;
 
-    auto* widget = new DialogWidget(owner);
-    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           ((dialog->style & WS_SYSMENU)
-                                ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                : Qt::WindowFlags()));
+    // A dialog that asks for its own task-bar button, or that no window owns, is a window of
+    // its own on the desktop, not one kept above another.
+    const bool ownWindow = !owner || (dialog->exStyle & WS_EX_APPWINDOW);
+    auto* widget = new DialogWidget(ownWindow ? nullptr : owner);
+    widget->setWindowFlags(
+        (ownWindow ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        ((dialog->style & WS_SYSMENU) ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                      : Qt::WindowFlags()));
     const QFont font = TemplateFont(*dialog);
     widget->setFont(font);
     const DialogBaseUnits base = BaseUnitsOf(font);
