@@ -69,6 +69,19 @@ TEST(Dialog, EscCloseBoxAndSystemCloseEndWithCancelAndNoExchange)
     }
 }
 
+TEST(Dialog, AltF4ClosesAsCloseInTheSystemMenuDoes)
+{
+    CTestDlg dlg;
+    bool asked = false;
+    WhenModal([&](QWidget* dialog) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        asked = dlg.m_log.find("[syscommand 61536]") != std::string::npos;
+        if (!asked) dialog->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(asked) << "SC_CLOSE, from the focused control";
+}
+
 TEST(Dialog, ButtonNotificationReachesTheDialogsMap)
 {
     CTestDlg dlg;

@@ -76,6 +76,10 @@ WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classSt
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
         QObject::connect(shortcut, &QShortcut::activated, this,
                          [this] { ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0))); });
+        // Close's key in the system menu, also where no window manager takes it first.
+        auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), widget);
+        QObject::connect(close, &QShortcut::activated, this,
+                         [this] { Send(WM_SYSCOMMAND, SC_CLOSE, 0); });
     }
 }
 
