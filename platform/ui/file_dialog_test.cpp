@@ -133,6 +133,29 @@ TEST_F(FileDialog, TheOverwritePromptAsksAboutAnExistingFileAsEntered)
     }
 }
 
+TEST_F(FileDialog, TheReplaceQuestionNamesTheFileAsItIsSpelled)
+{
+    CreateFile("<h1>x.gif");
+    CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    WhenModal([&](QWidget* dialog) {
+        WhenModal(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) return modal->close(), void();
+                format = box->textFormat();
+                text = box->text();
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            },
+            dialog);
+        ChooseFile(dialog, 3, PathOf("<h1>x.gif"));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(text, "<h1>x.gif already exists.\nDo you want to replace it?");
+}
+
 TEST_F(FileDialog, ANameInCodePage1251ComesBackInItsBytes)
 {
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
