@@ -1,6 +1,7 @@
 // The resource set and the application object of the class library's own tests.
 #include "platform/ui/button_test_dialog.h"
 #include "platform/ui/test_dialog.h"
+#include "platform/ui/test_frame.h"
 #include "platform/ui/winapp.h"
 
 namespace {
@@ -29,11 +30,26 @@ DialogTemplate TestDialogTemplate(DWORD exStyle)
 const ResourceSet& ProgramResources()
 {
     static const ResourceSet set{
-        {{kTestStringId, "Test string"}},
+        {
+            {kTestStringId, "Test string"},
+            {kTestFrameId, "Test frame"},
+            {kHandledCommand, "Does what it says\nHandled"},
+            {kUnhandledCommand, "Would do more\nUnhandled"},
+            {IDS_IDLEMESSAGE, "Ready"},
+            {ID_INDICATOR_CAPS, "CAP"},
+            {ID_INDICATOR_NUM, "NUM"},
+            {ID_INDICATOR_SCRL, "SCRL"},
+        },
         {{kTestDialogId, TestDialogTemplate(0)},
          {kAppWindowDialogId, TestDialogTemplate(WS_EX_APPWINDOW)},
          {kButtonDialogId, ButtonTestTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},
+        {{kTestFrameId,
+          {MenuPopup("&Edit",
+                     {
+                         MenuItem("&Handled", kHandledCommand),
+                         MenuItem("&Unhandled", kUnhandledCommand),
+                     })}}},
     };
     return set;
 }
