@@ -1,4 +1,5 @@
-// A frame's menus on real widgets, driven by the keys and the mouse as a user does.
+// A frame's menus and status bar on real widgets, driven by the keys and the mouse as a user
+// does.
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
@@ -15,7 +16,7 @@
 using testing_support::LetIdle;
 
 namespace {
-class FrameMenu : public ::testing::Test {
+class Frame : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,7 +49,7 @@ protected:
     QPointer<QMainWindow> window;
 };
 
-TEST_F(FrameMenu, AGreyedItemIsHighlightedAndPromptsButChoosingItDoesNothing)
+TEST_F(Frame, AGreyedItemIsHighlightedAndPromptsButChoosingItDoesNothing)
 {
     QMenu* edit = OpenEdit();
     ASSERT_NE(edit, nullptr);
@@ -90,5 +91,25 @@ TEST_F(FrameMenu, AGreyedItemIsHighlightedAndPromptsButChoosingItDoesNothing)
     LetIdle();
     EXPECT_EQ(frame->m_carriedOut, std::vector<UINT>({kHandledCommand}));
     EXPECT_EQ(Prompt(), "Ready") << "the menu closed";
+}
+
+TEST_F(Frame, TheLockIndicatorsFollowTheLockKeysOnBothWays)
+{
+    struct Lock {
+        Qt::Key key;
+        int pane;
+        const char* text;
+    };
+    const Lock locks[] = {
+        {Qt::Key_CapsLock, 1, "CAP"}, {Qt::Key_NumLock, 2, "NUM"}, {Qt::Key_ScrollLock, 3, "SCRL"}};
+    for (const Lock& lock : locks) {
+        std::vector<CString> shown{frame->StatusBar()->GetPaneText(lock.pane)};
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(window->windowHandle(), lock.key);
+            LetIdle();
+            shown.push_back(frame->StatusBar()->GetPaneText(lock.pane));
+        }
+        EXPECT_EQ(shown, (std::vector<CString>{"", lock.text, ""})) << lock.text;
+    }
 }
 }  // namespace
