@@ -77,7 +77,8 @@ public:
                 if (IsRadioKind(Kind())) return DLGC_BUTTON | DLGC_RADIOBUTTON;
                 if (Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON) {
                     const auto* push = qobject_cast<QPushButton*>(m_button);
-                    return push && push->isDefault() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON;
+                    return DLGC_BUTTON |
+                           (push && push->isDefault() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
                 }
                 return DLGC_BUTTON;
             default:

@@ -1,10 +1,12 @@
 // The lock keys' lights read from an X server. The tests' own windows are offscreen, where
-// nothing is read and the key events decide; these tests need an X display of their own
-// (xvfb-run) and are skipped without one.
+// nothing is read and the key events decide; the lights are read from an X server of the
+// test's own (Xvfb), whose locks the test may set as it likes.
 #include "platform/ui/x11_lock_lights.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <memory>
 // Xlib's names come after every other header.
 #include <X11/XKBlib.h>
@@ -16,6 +18,39 @@ struct CloseDisplay {
 };
 using DisplayConnection = std::unique_ptr<Display, CloseDisplay>;
 
+// A virtual X server for the length of a test, on the first free display.
+class VirtualServer {
+public:
+    VirtualServer()
+    {
+        const QString program = QStandardPaths::findExecutable("Xvfb");
+        if (program.isEmpty()) return;
+        // The server writes its display number when it takes connections.
+        m_server.start(program,
+                       {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "64x64x24"});
+        while (m_server.waitForReadyRead(10000)) {
+            m_output += m_server.readAllStandardOutput();
+            if (m_output.endsWith('\n')) {
+                m_name = ":" + m_output.trimmed().toStdString();
+                return;
+            }
+        }
+    }
+    ~VirtualServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(10000);
+    }
+
+    // The display's name, or empty when no server came up.
+    const std::string& name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QByteArray m_output;
+    std::string m_name;
+};
+
 TEST(LockLights, OffXThereIsNothingToRead)
 {
     EXPECT_EQ(ReadLockLight(nullptr, LockLight::caps), std::nullopt);
@@ -24,8 +59,10 @@ TEST(LockLights, OffXThereIsNothingToRead)
 
 TEST(LockLights, TheLightsFollowTheLocksWhoeverSetsThem)
 {
-    const DisplayConnection display(XOpenDisplay(nullptr));
-    if (!display) GTEST_SKIP() << "no X display";
+    const VirtualServer server;
+    if (server.name().empty()) GTEST_SKIP() << "no X server to start";
+    const DisplayConnection display(XOpenDisplay(server.name().c_str()));
+    ASSERT_NE(display, nullptr);
     struct Lock {
         LockLight light;
         unsigned mask;
@@ -34,8 +71,6 @@ TEST(LockLights, TheLightsFollowTheLocksWhoeverSetsThem)
         {LockLight::caps, LockMask},
         {LockLight::num, XkbKeysymToModifiers(display.get(), XK_Num_Lock)},
     };
-    XkbStateRec before{};
-    ASSERT_EQ(XkbGetState(display.get(), XkbUseCoreKbd, &before), Success);
     for (const Lock& lock : locks) {
         ASSERT_NE(lock.mask, 0u);
         std::vector<std::optional<bool>> seen;
@@ -47,7 +82,5 @@ TEST(LockLights, TheLightsFollowTheLocksWhoeverSetsThem)
         EXPECT_EQ(seen, (std::vector<std::optional<bool>>{true, false}));
     }
     EXPECT_NE(ReadLockLight(display.get(), LockLight::scroll), std::nullopt);
-    XkbLockModifiers(display.get(), XkbUseCoreKbd, LockMask | locks[1].mask, before.locked_mods);
-    XSync(display.get(), False);
 }
 }  // namespace
