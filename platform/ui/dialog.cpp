@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
@@ -35,6 +36,11 @@ public:
         // A dialog closes the way its Cancel button does.
         if (message == WM_CLOSE) return Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return WindowBridge::DefaultProc(message, wParam, lParam);
+    }
+
+    bool TranslateControlKey(WindowBridge& control, const QKeyEvent& key) override
+    {
+        return MoveDialogFocusByKey(widget(), control, key);
     }
 };
 
@@ -85,11 +91,14 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
     const DialogTemplate* dialog = resources::FindDialog(m_nIDHelp);
     if (!dialog) return FALSE;
 
-    auto* widget = new DialogWidget(owner);
-    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           ((dialog->style & WS_SYSMENU)
-                                ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                : Qt::WindowFlags()));
+    // A dialog that asks for its own task-bar button, or that no window owns, is a window of
+    // its own on the desktop, not one kept above another.
+    const bool ownWindow = !owner || (dialog->exStyle & WS_EX_APPWINDOW);
+    auto* widget = new DialogWidget(ownWindow ? nullptr : owner);
+    widget->setWindowFlags(
+        (ownWindow ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        ((dialog->style & WS_SYSMENU) ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                      : Qt::WindowFlags()));
     const QFont font = TemplateFont(*dialog);
     widget->setFont(font);
     const DialogBaseUnits base = BaseUnitsOf(font);
