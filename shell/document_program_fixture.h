@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,7 +124,12 @@ protected:
         ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
         chosen->trigger();
         menu->hide();
+        // The desktop gives the frame back the activation that the open menu had; the command
+        // may close it meanwhile.
+        const QPointer<QMainWindow> frameWindow(window);
+        window->activateWindow();
         testing_support::LetIdle();
+        testing_support::WaitFor([&] { return !frameWindow || frameWindow->isActiveWindow(); });
     }
 
     // The next file dialog is answered with name, a file in the test's folder unless it is a
