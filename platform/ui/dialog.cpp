@@ -10,6 +10,7 @@
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/winapp.h"
 #include "platform/ui/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
@@ -50,6 +51,17 @@ QFont TemplateFont(const DialogTemplate& dialog)
     QFont font = QApplication::font();
     if (dialog.fontPointSize > 0) font.setPointSize(dialog.fontPointSize);
     return font;
+}
+
+// The owner of a dialog shown with no parent: the modal window now up, else the application's
+// main window (unless that is the dialog itself, as a dialog program's main dialog is); with
+// neither, the modal run falls back to the active window.
+QWidget* OwnerWithoutParent(const CDialog* dialog)
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    const CWinApp* app = CurrentApp();
+    const CWnd* main = app ? app->m_pMainWnd : nullptr;
+    return main && main != dialog ? WidgetOf(main->m_hWnd) : nullptr;
 }
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
@@ -130,7 +142,8 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
 
 INT_PTR CDialog::DoModal()
 {
-    const ModalOwner owner(WidgetOf(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr));
+    const ModalOwner owner(m_pParentWnd ? WidgetOf(m_pParentWnd->m_hWnd)
+                                        : OwnerWithoutParent(this));
     if (!CreateFromTemplate(owner.widget())) return -1;
     m_ended = false;
     m_nModalResult = -1;

@@ -23,7 +23,8 @@ QString UnicodeOf(std::string_view bytes)
     QChar* out = text.data();
     for (const char byte : bytes) {
         // Every character of the code page lies in Unicode's basic plane.
-        *out++ = QChar(static_cast<char16_t>(code_page::ToUnicode(static_cast<unsigned char>(byte))));
+        *out++ =
+            QChar(static_cast<char16_t>(code_page::ToUnicode(static_cast<unsigned char>(byte))));
     }
     return text;
 }
@@ -83,10 +84,9 @@ LineLayouts::Line& LineLayouts::LineFor(const QFont& font, const QPaintDevice* d
         if (m_lines.size() < kLines) {
             found = &m_lines.emplace_back();
         } else {
-            found = &*std::min_element(m_lines.begin(), m_lines.end(),
-                                       [](const Line& a, const Line& b) {
-                                           return a.lastUse < b.lastUse;
-                                       });
+            found = &*std::min_element(
+                m_lines.begin(), m_lines.end(),
+                [](const Line& a, const Line& b) { return a.lastUse < b.lastUse; });
         }
         *found = Line{font, dpiX, dpiY, {}, {}, {}, -1, 0};
     }

@@ -2,6 +2,7 @@
 #include "platform/ui/button_test_dialog.h"
 #include "platform/ui/test_dialog.h"
 #include "platform/ui/test_frame.h"
+#include "platform/ui/test_view_dialog.h"
 #include "platform/ui/winapp.h"
 
 namespace {
@@ -42,7 +43,8 @@ const ResourceSet& ProgramResources()
         },
         {{kTestDialogId, TestDialogTemplate(0)},
          {kAppWindowDialogId, TestDialogTemplate(WS_EX_APPWINDOW)},
-         {kButtonDialogId, ButtonTestTemplate()}},
+         {kButtonDialogId, ButtonTestTemplate()},
+         {kViewDialogId, ViewDialogTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},
         {{kTestFrameId,
           {MenuPopup("&Edit",

@@ -248,7 +248,8 @@ TEST(LineLayouts, RememberedMeasuresAgreeWithAFreshMeasureWhateverChanged)
     // Lines of two windows in turn keep their own measures.
     const std::string other = Repeated("Другая строка ", 600, '.').bytes();
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(remembering.Width(sans, nullptr, other), LineLayouts().Width(sans, nullptr, other));
+        EXPECT_EQ(remembering.Width(sans, nullptr, other),
+                  LineLayouts().Width(sans, nullptr, other));
         EXPECT_EQ(remembering.Width(sans, nullptr, base), LineLayouts().Width(sans, nullptr, base));
     }
 }

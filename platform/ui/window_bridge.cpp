@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <cstring>
 
+#include "platform/ui/caret.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/in_flight.h"
@@ -419,6 +420,8 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
     if (message != WM_CONTEXTMENU) inFlight.deliverOn = message;
     {
         const HandlingEvent handling(EventsInFlight(), this, &inFlight);
+        // The caret goes over whatever the window painted.
+        const caret::OverPaint caret(message == WM_PAINT ? client() : nullptr);
         Send(message, wParam, lParam);
     }
     if (!alive) return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/exception.h"
+#include "platform/ui/caret.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/in_flight.h"
 #include "platform/ui/menu.h"
@@ -381,6 +382,38 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
         return nullptr;
     }
     return m_hWnd->SystemMenu();
+}
+
+void CWnd::CreateSolidCaret(int nWidth, int nHeight)
+{
+    if (m_hWnd) caret::Create(m_hWnd, nWidth, nHeight);
+}
+
+void CWnd::SetCaretPos(POINT point)
+{
+    caret::Move(QPoint(point.x, point.y));
+}
+
+CPoint CWnd::GetCaretPos()
+{
+    const QPoint position = caret::Position();
+    return CPoint(position.x(), position.y());
+}
+
+void CWnd::ShowCaret()
+{
+    caret::Show(m_hWnd);
+}
+
+void CWnd::HideCaret()
+{
+    caret::Hide(m_hWnd);
+}
+
+BOOL DestroyCaret()
+{
+    caret::Destroy();
+    return TRUE;
 }
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)

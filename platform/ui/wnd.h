@@ -111,6 +111,18 @@ public:
     // TRUE the menu goes back to its default items and null is returned.
     CMenu* GetSystemMenu(BOOL bRevert) const;
 
+    // The caret, one in the program at a time. CreateSolidCaret gives this window a hidden caret
+    // of nWidth x nHeight pixels at (0, 0) of its client area, replacing the caret of any window;
+    // 0 is the desktop's default, a 1-pixel line. It is drawn inverting what the window painted
+    // and blinks at the desktop's cursor flash time; it shows at once after ShowCaret and after
+    // each move, whether or not the window is active. Each HideCaret needs a ShowCaret before
+    // it shows again; both touch only this window's caret.
+    void CreateSolidCaret(int nWidth, int nHeight);
+    static void SetCaretPos(POINT point);
+    static CPoint GetCaretPos();
+    void ShowCaret();
+    void HideCaret();
+
     // Data exchange between the controls and the members of a dialog.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -129,6 +141,9 @@ protected:
 private:
     friend class WindowBridge;
 };
+
+// Removes the program's caret, of whichever window it was.
+BOOL DestroyCaret();
 
 // ShowWindow
 inline constexpr int SW_HIDE = 0;
