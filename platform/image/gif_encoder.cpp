@@ -1,11 +1,11 @@
 #include <gif_lib.h>
 
-#include <QImage>
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/image/cube_dithering.h"
 #include "platform/image/image.h"
 #include "platform/image/image_encoders.h"
 #include "platform/image/picture_palette.h"
@@ -30,46 +30,36 @@ struct MapFreer {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-// The rows of palette indices, from the picture's own colours or from Qt's reduction of a
-// picture that has more than 256 of them.
+// The rows of palette indices, in the picture's own colours when it has at most 256 of them,
+// else dithered to the colours of a cube.
 class IndexedRows {
 public:
     explicit IndexedRows(const CImage& image)
-        : m_image(image), m_palette(PicturePalette::Of(image))
+        : m_image(image), m_palette(PicturePalette::Of(image)), m_row(std::size_t(image.GetWidth()))
     {
-        if (m_palette) {
-            m_row.resize(std::size_t(image.GetWidth()));
-            for (const auto& colour : m_palette->Colours()) {
-                m_colours.push_back({colour[0], colour[1], colour[2]});
-            }
-            return;
-        }
-        const QImage pixels(image.GetRow(0), image.GetWidth(), image.GetHeight(),
-                            static_cast<qsizetype>(image.GetRowStride()), QImage::Format_RGB888);
-        m_reduced = pixels.convertToFormat(QImage::Format_Indexed8);
-        for (const QRgb colour : m_reduced.colorTable()) {
-            m_colours.push_back(
-                {GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))});
-        }
+        const auto colours = m_palette ? m_palette->Colours() : CubeDithering::Palette();
+        for (const auto& colour : colours) m_colours.push_back({colour[0], colour[1], colour[2]});
+        if (!m_palette) m_dithering.emplace(image.GetWidth());
     }
 
-    // False when Qt could not get the memory for its reduction.
-    bool Ready() const { return m_palette || !m_reduced.isNull(); }
     const std::vector<GifColorType>& Colours() const { return m_colours; }
 
+    // Row after row from the top: the dithering carries its errors down.
     GifPixelType* Row(int y)
     {
-        // giflib masks the indices of the row it is given in place, so each row is writable.
-        if (!m_palette) return m_reduced.scanLine(y);
-        m_palette->IndexRow(m_image.GetRow(y), m_image.GetWidth(), m_row.data());
+        if (m_palette) {
+            m_palette->IndexRow(m_image.GetRow(y), m_image.GetWidth(), m_row.data());
+        } else {
+            m_dithering->IndexRow(m_image.GetRow(y), m_row.data());
+        }
         return m_row.data();
     }
 
 private:
     const CImage& m_image;
     std::optional<PicturePalette> m_palette;
+    std::optional<CubeDithering> m_dithering;
     std::vector<GifPixelType> m_row;
-    QImage m_reduced;
     std::vector<GifColorType> m_colours;
 };
 
@@ -82,7 +72,6 @@ HRESULT EncodeGif(const CImage& image, PictureSink& sink)
     if (width > kMostGifPixels || height > kMostGifPixels) return E_FAIL;
 
     IndexedRows rows(image);
-    if (!rows.Ready()) return E_OUTOFMEMORY;
 
     // A GIF palette has a power of two entries, at least two; the rest stay black.
     const int bits = GifBitSize(int(rows.Colours().size()));

@@ -16,5 +16,5 @@ HRESULT EncodeJpeg(const CImage& image, PictureSink& sink);
 // when it has at most 256 of them, else 24-bit colour.
 HRESULT EncodePng(const CImage& image, PictureSink& sink);
 // GIF through giflib, from 8-bit indexed pixels: the picture's own colours when it has at most
-// 256 of them, else a palette found by Qt's colour reduction.
+// 256 of them, else those of a colour cube, dithered.
 HRESULT EncodeGif(const CImage& image, PictureSink& sink);

@@ -114,7 +114,7 @@ TEST_F(ImageSave, EachFormatReadsBackWithThePixelsItWasGiven)
         {"gradient.bmp", FillGradient, DecodeBmp, 0, 0},
         {"gradient.png", FillGradient, DecodePng, 0, 0},
         {"gradient.jpg", FillGradient, DecodeJpeg, 20, 4},
-        // More colours than a palette holds: Qt's reduction picks the palette.
+        // More colours than a palette holds: the colours of a cube, dithered.
         {"gradient.gif", FillGradient, DecodeGif, 60, 20},
     };
     for (const Case& c : cases) {
@@ -157,6 +157,33 @@ TEST_F(ImageSave, APngOfAtMost256ColoursHasAPaletteAtTheFewestBitsThatHoldIt)
         ASSERT_EQ(file.error, "");
         EXPECT_EQ(Compare(image, file).largest, 0);
     }
+}
+
+TEST_F(ImageSave, AGifOfMoreThan256ColoursKeepsTheShadeOfEachAreaOnAverage)
+{
+    // The left half one shade between the palette's colours, the right half 1024 others.
+    CImage image;
+    ASSERT_TRUE(image.Create(64, 64, 24));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            image.SetPixel(x, y, x < 32 ? RGB(100, 150, 200) : RGB(x * 4, y * 4, 77));
+        }
+    }
+    ASSERT_EQ(image.Save(PathOf("shade.gif").c_str()), S_OK);
+    const DecodedPicture file = DecodeGif(PathOf("shade.gif"));
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.width, 64);
+    double sum[3] = {};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            sum[0] += GetRValue(file.At(x, y));
+            sum[1] += GetGValue(file.At(x, y));
+            sum[2] += GetBValue(file.At(x, y));
+        }
+    }
+    EXPECT_NEAR(sum[0] / (32 * 64), 100, 2);
+    EXPECT_NEAR(sum[1] / (32 * 64), 150, 2);
+    EXPECT_NEAR(sum[2] / (32 * 64), 200, 2);
 }
 
 TEST_F(ImageSave, ABmpFileIsItsHeadersAndThePaddedRowsBottomUp)
