@@ -1,5 +1,5 @@
-// Saving the picture: the dialog driven as a user drives it, the files read back by decoders
-// of other libraries.
+// Saving the picture: the dialog driven as a user drives it, the files read back by Qt's
+// readers.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 

@@ -1,4 +1,4 @@
-// Saving a CImage, checked by reading the files back with decoders of other libraries.
+// Saving a CImage, checked by reading the files back with Qt's readers.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -348,6 +348,12 @@ TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
              CImage wide;
              EXPECT_TRUE(wide.Create(70000, 1, 24));
              return wide.Save(p.c_str(), ImageFileType::Gif);
+         }},
+        {"a JPEG wider than the format allows",
+         [](const std::string& p) {
+             CImage wide;
+             EXPECT_TRUE(wide.Create(65501, 1, 24));
+             return wide.Save(p.c_str(), ImageFileType::Jpeg);
          }},
     };
     ASSERT_TRUE(QFile(PathOf("kept.png").c_str()).open(QIODevice::WriteOnly));
