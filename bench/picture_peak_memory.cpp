@@ -32,7 +32,8 @@ double StatusBytes(const std::string& field)
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) * 1024;
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atof(line.c_str() + field.size() + 1) * 1024;
     }
     return 0;
 }
@@ -92,8 +93,7 @@ int main(int argc, char** argv)
 {
     const int width = argc > 2 ? std::atoi(argv[1]) : 20000;
     const int height = argc > 2 ? std::atoi(argv[2]) : 20000;
-    const double pictureBytes =
-        double((std::size_t(width) * 3 + 3) / 4 * 4) * double(height);
+    const double pictureBytes = double((std::size_t(width) * 3 + 3) / 4 * 4) * double(height);
     std::printf("A %d x %d picture of %.0f MiB\n", width, height, pictureBytes / kMiB);
 
     // Computing and painting in the program's window, which shows only its top-left part.
@@ -140,9 +140,8 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = pattern;
     for (const char* extension : {".bmp", ".jpg", ".gif", ".png"}) {
         const std::string path = (folder / "fractal").string() + extension;
-        Measure((std::string("save as ") + extension).c_str(), pictureBytes, [&] {
-            return SUCCEEDED(image.Save(path.c_str()));
-        });
+        Measure((std::string("save as ") + extension).c_str(), pictureBytes,
+                [&] { return SUCCEEDED(image.Save(path.c_str())); });
         std::error_code error;
         std::filesystem::remove(path, error);
     }

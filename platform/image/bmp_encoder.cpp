@@ -12,7 +12,8 @@ constexpr std::uint32_t kHeaderBytes = 14 + 40;  // file header and BITMAPINFOHE
 
 void PutLittle(BYTE* at, std::uint32_t value, int bytes)
 {
-    for (int i = 0; i < bytes; ++i) at[i] = BYTE(value >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+        at[i] = BYTE(value >> (8 * i));
 }
 
 }  // namespace

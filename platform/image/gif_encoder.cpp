@@ -19,8 +19,7 @@ constexpr int kMostGifPixels = 0xFFFF;
 int WriteToSink(GifFileType* gif, const GifByteType* bytes, int length)
 {
     // giflib takes a short count for a failed write and stops.
-    return static_cast<PictureSink*>(gif->UserData)->Write(bytes, std::size_t(length)) ? length
-                                                                                      : 0;
+    return static_cast<PictureSink*>(gif->UserData)->Write(bytes, std::size_t(length)) ? length : 0;
 }
 
 struct GifCloser {
@@ -38,7 +37,8 @@ public:
         : m_image(image), m_palette(PicturePalette::Of(image)), m_row(std::size_t(image.GetWidth()))
     {
         const auto colours = m_palette ? m_palette->Colours() : CubeDithering::Palette();
-        for (const auto& colour : colours) m_colours.push_back({colour[0], colour[1], colour[2]});
+        for (const auto& colour : colours)
+            m_colours.push_back({colour[0], colour[1], colour[2]});
         if (!m_palette) m_dithering.emplace(image.GetWidth());
     }
 

@@ -15,10 +15,10 @@ QRectF ReachOf(const QPainter& painter)
 {
     const QTransform toLogical = painter.deviceTransform().inverted();
     const QRegion painted = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
-    QRectF reach = painted.isEmpty()
-                       ? toLogical.mapRect(QRectF(0, 0, painter.device()->width(),
-                                                  painter.device()->height()))
-                       : toLogical.mapRect(QRectF(painted.boundingRect()));
+    QRectF reach =
+        painted.isEmpty()
+            ? toLogical.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()))
+            : toLogical.mapRect(QRectF(painted.boundingRect()));
     if (painter.hasClipping()) reach &= painter.clipBoundingRect();
     return reach;
 }
@@ -33,7 +33,8 @@ BOOL CImage::StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int n
     if (nDestWidth <= 0 || nDestHeight <= 0 || nSrcWidth <= 0 || nSrcHeight <= 0) return TRUE;
     QPainter& painter = *hDestDC->painter;
     const QRect dest(xDest, yDest, nDestWidth, nDestHeight);
-    const QRect source = QRect(xSrc, ySrc, nSrcWidth, nSrcHeight) & QRect(0, 0, m_nWidth, m_nHeight);
+    const QRect source =
+        QRect(xSrc, ySrc, nSrcWidth, nSrcHeight) & QRect(0, 0, m_nWidth, m_nHeight);
     const QRectF reached = ReachOf(painter) & QRectF(dest);
     if (source.isEmpty() || reached.isEmpty()) return TRUE;
 
@@ -46,10 +47,10 @@ BOOL CImage::StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int n
     const QRectF wanted(xSrc + (reached.left() - xDest) * scaleX,
                         ySrc + (reached.top() - yDest) * scaleY, reached.width() * scaleX,
                         reached.height() * scaleY);
-    const QRect part = QRect(QPoint(int(std::floor(wanted.left())) - 1,
-                                    int(std::floor(wanted.top())) - 1),
-                             QPoint(int(std::ceil(wanted.right())), int(std::ceil(wanted.bottom())))) &
-                       source;
+    const QRect part =
+        QRect(QPoint(int(std::floor(wanted.left())) - 1, int(std::floor(wanted.top())) - 1),
+              QPoint(int(std::ceil(wanted.right())), int(std::ceil(wanted.bottom())))) &
+        source;
     if (part.isEmpty()) return TRUE;
     // The pixels are laid out as Qt's 24-bit format expects them, so the painter reads them
     // where they are.

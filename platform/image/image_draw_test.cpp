@@ -16,7 +16,8 @@ void FillDistinct(CImage& image, int width, int height)
 {
     ASSERT_TRUE(image.Create(width, height, 24));
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) image.SetPixel(x, y, RGB(x * 3, y * 5, (x + y) % 256));
+        for (int x = 0; x < width; ++x)
+            image.SetPixel(x, y, RGB(x * 3, y * 5, (x + y) % 256));
     }
 }
 
@@ -41,9 +42,9 @@ TEST(CImageStretchBlt, GivesWhatACopyOfTheWholePictureGivesWhateverThePaintReach
 {
     CImage image;
     FillDistinct(image, 61, 47);
-    const QImage whole = QImage(image.GetRow(0), 61, 47, qsizetype(image.GetRowStride()),
-                                QImage::Format_RGB888)
-                             .copy();
+    const QImage whole =
+        QImage(image.GetRow(0), 61, 47, qsizetype(image.GetRowStride()), QImage::Format_RGB888)
+            .copy();
     struct Case {
         const char* name;
         Copy copy;

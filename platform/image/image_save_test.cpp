@@ -213,10 +213,8 @@ TEST_F(ImageSave, ASaveThatCannotGetMemoryFailsSaysSoAndLeavesTheFileThatWasTher
     // The sizes aim at the encoders' row buffers where they have rows that large, and at the
     // buffer of the file's bytes where not.
     const Case cases[] = {
-        {"kept.bmp", 851, 2'000'000, 1 << 20},
-        {"kept.png", 16, 2'000'000, 1 << 20},
-        {"kept-colour.png", 851, 2'000'000, 1 << 20},
-        {"kept.gif", 16, 60'000, 128 << 10},
+        {"kept.bmp", 851, 2'000'000, 1 << 20},        {"kept.png", 16, 2'000'000, 1 << 20},
+        {"kept-colour.png", 851, 2'000'000, 1 << 20}, {"kept.gif", 16, 60'000, 128 << 10},
         {"kept.jpg", 851, 60'000, 128 << 10},
     };
     for (const Case& c : cases) {

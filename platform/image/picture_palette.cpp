@@ -22,7 +22,8 @@ std::size_t PicturePalette::SlotOf(std::uint32_t key) const
     // Fibonacci hashing: the top bits of the product spread neighbouring colours apart.
     std::size_t slot = (key * 2654435761u) >> (32 - 10);
     static_assert(kSlots == 1 << 10);
-    while (m_keys[slot] != kEmpty && m_keys[slot] != key) slot = (slot + 1) % kSlots;
+    while (m_keys[slot] != kEmpty && m_keys[slot] != key)
+        slot = (slot + 1) % kSlots;
     return slot;
 }
 

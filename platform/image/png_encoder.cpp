@@ -52,7 +52,8 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 int BitDepthFor(std::size_t colours)
 {
     int depth = 1;
-    while ((std::size_t(1) << depth) < colours) depth *= 2;
+    while ((std::size_t(1) << depth) < colours)
+        depth *= 2;
     return depth;
 }
 

@@ -29,8 +29,8 @@ DecodedPicture Decode(const std::string& path, const char* format)
     QImage image;
     DecodedPicture picture;
     if (!reader.read(&image)) {
-        picture.error = "Qt's " + std::string(format) + " reader: " +
-                        reader.errorString().toStdString();
+        picture.error =
+            "Qt's " + std::string(format) + " reader: " + reader.errorString().toStdString();
         return picture;
     }
     image.convertTo(QImage::Format_RGB888);
