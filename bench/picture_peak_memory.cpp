@@ -1,7 +1,8 @@
 // The peak memory of the work that scales with the picture: computing and painting a
 // 20000 x 20000 fractal in Fractal's window, and saving it in each format. Each measurement
 // runs in a process of its own, which reads its peak resident size from the kernel when it
-// is done; the figures are set beside the picture's own bytes.
+// is done; the figures are set beside the picture's own bytes, and beside Qt's painter and
+// writers given the same pixels.
 //   picture_peak_memory [WIDTH HEIGHT]
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -80,10 +82,10 @@ void Measure(const char* name, double pictureBytes, const std::function<bool()>&
     close(pipeEnds[0]);
     waitpid(child, nullptr, 0);
     if (!got || peak < 0) {
-        std::printf("%-34s failed\n", name);
+        std::printf("%-38s failed\n", name);
         return;
     }
-    std::printf("%-34s peak %8.0f MiB  %5.2f x the picture\n", name, peak / kMiB,
+    std::printf("%-38s peak %8.0f MiB  %5.2f x the picture\n", name, peak / kMiB,
                 peak / pictureBytes);
 }
 
@@ -142,6 +144,17 @@ int main(int argc, char** argv)
         const std::string path = (folder / "fractal").string() + extension;
         Measure((std::string("save as ") + extension).c_str(), pictureBytes,
                 [&] { return SUCCEEDED(image.Save(path.c_str())); });
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+    // For comparison: Qt's writers given the same pixels.
+    for (const char* extension : {".bmp", ".jpg", ".png"}) {
+        const std::string path = (folder / "qt").string() + extension;
+        Measure((std::string("Qt's writer, as ") + extension).c_str(), pictureBytes, [&] {
+            const QImage pixels(image.GetRow(0), image.GetWidth(), image.GetHeight(),
+                                qsizetype(image.GetRowStride()), QImage::Format_RGB888);
+            return pixels.save(QString::fromStdString(path));
+        });
         std::error_code error;
         std::filesystem::remove(path, error);
     }
