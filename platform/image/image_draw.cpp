@@ -38,9 +38,9 @@ BOOL CImage::StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int n
     const QRectF reached = ReachOf(painter) & QRectF(dest);
     if (source.isEmpty() || reached.isEmpty()) return TRUE;
 
-    // Qt converts the whole image it is handed to the device's format, so it is handed only
-    // the source pixels that land in the reach, with a pixel more on each side for what a
-    // stretch rounds. The source rectangle is the one asked for, even where it leaves the
+    // Qt may convert the whole of an image it is handed to the device's format first, so it is
+    // handed only the source pixels that land in the reach, with a pixel more on each side for
+    // what a stretch rounds. The source rectangle is the one asked for, even where it leaves the
     // picture: the scale stays that of the two rectangles.
     const double scaleX = double(nSrcWidth) / nDestWidth;
     const double scaleY = double(nSrcHeight) / nDestHeight;
