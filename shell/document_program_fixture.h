@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,14 +121,13 @@ protected:
         }
         ASSERT_NE(chosen, nullptr) << item.toStdString();
         ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
-        chosen->trigger();
+        // The menu closes and the desktop gives the frame back the activation that the open
+        // menu had; then the command is carried out.
         menu->hide();
-        // The desktop gives the frame back the activation that the open menu had; the command
-        // may close it meanwhile.
-        const QPointer<QMainWindow> frameWindow(window);
         window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        chosen->trigger();
         testing_support::LetIdle();
-        testing_support::WaitFor([&] { return !frameWindow || frameWindow->isActiveWindow(); });
     }
 
     // The next file dialog is answered with name, a file in the test's folder unless it is a
