@@ -1,10 +1,7 @@
 // Writer driven as a user drives it: typing marks the document modified, and every command that
 // would lose the change asks first and does what the answer says; Save, Open and the recent
 // files store and load the text as one string.
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "platform/core/testing/scratch_folder.h"
 #include "shell/document_program_fixture.h"
 #include "writer/writer.h"
 #include "writer/writerdoc.h"
@@ -177,29 +174,6 @@ TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
     EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")}) << "and stays out of it";
 }
 
-// Writes may not grow a file past limit bytes while it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int);
-};
 
 TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
 {
@@ -212,7 +186,7 @@ TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
 
     QString message;
     {
-        const FileSizeLimit full(16);
+        const scratch::FileSizeLimit full(16);
         WhenAsked("OK", &message);
         Key(Qt::Key_S, Qt::ControlModifier);
     }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/core/code_page.h"
+#include "platform/core/testing/scratch_folder.h"
 #include "platform/image/image.h"
 #include "platform/image/testing/failing_allocations.h"
 #include "platform/image/testing/picture_decoders.h"
@@ -308,30 +309,6 @@ TEST_F(ImageSave, ANewFileGetsThePermissionsOfAnyNewFileAndAReplacedOneKeepsItsO
     EXPECT_EQ(info.st_mode & 0777, 0604u);
 }
 
-// The file-size limit of the process, lowered for one scope: writes beyond it fail, as they
-// do on a full disk, for every user alike.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_signal)(int);
-};
 
 TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
 {
@@ -383,7 +360,7 @@ TEST_F(ImageSave, AWriteThatFailsHalfWayLeavesTheExistingFileAndNoOther)
         }
         HRESULT hr;
         {
-            const FileSizeLimit diskFull(64);
+            const scratch::FileSizeLimit diskFull(64);
             hr = image.Save(PathOf(name).c_str());
         }
         EXPECT_EQ(hr, E_FAIL);
