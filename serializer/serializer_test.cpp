@@ -45,10 +45,31 @@ TEST_F(Serializer, TypedCharactersOfEveryKindAreStoredAsThePrefixAndTheirBytes)
     EXPECT_EQ(Bytes("notes"), StoredString(kPrivet + "\tx\b\r\x1B"));
     EXPECT_EQ(Caption(), "notes - Serializer");
 
-    // The next Save asks nothing and writes the grown text.
+    // The next Save asks nothing and writes the grown text; its key is no character.
     Type("!");
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Bytes("notes"), StoredString(kPrivet + "\tx\b\r\x1B!"));
+    EXPECT_EQ(Text(), kPrivet + "\tx\b\r\x1B!");
+
+    // Nor is a menu's mnemonic: Alt+F opens the File menu.
+    Key(Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(testing_support::WaitFor([] { return QApplication::activePopupWidget(); }));
+    if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(Text(), kPrivet + "\tx\b\r\x1B!");
+}
+
+TEST_F(Serializer, PrintSetupShowsItsDialogAndChangesNoText)
+{
+    ASSERT_TRUE(Start());
+    Type("abc");
+    QString title;
+    testing_support::WhenModal([&title](QWidget* dialog) {
+        title = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Choose("P&rint Setup...");
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(Text(), "abc");
 }
 
 TEST_F(Serializer, NewKeepsTheTextAndAsksNothingAndExitEndsWithoutAQuestion)
