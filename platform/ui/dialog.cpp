@@ -151,7 +151,9 @@ INT_PTR CDialog::DoModal()
     QWidget* widget = m_hWnd->widget();
     const BOOL setFocus = static_cast<BOOL>(SendMessage(WM_INITDIALOG));
     if (!m_ended && m_hWnd) {
-        widget->setWindowModality(Qt::ApplicationModal);
+        // A dialog that no window owns has nothing to keep from input: the desktop sees it as a
+        // normal window, not a modal one. The run below is modal all the same.
+        widget->setWindowModality(owner.widget() ? Qt::ApplicationModal : Qt::NonModal);
         widget->show();
         if (setFocus) {
             // The first control that Tab reaches, in creation order.

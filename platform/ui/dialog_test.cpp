@@ -140,13 +140,13 @@ TEST(Dialog, SystemMenuTakesAppendedItemsInOrder)
         menu->AppendMenu(MF_STRING, 0x0010, "&Extra...");
         EXPECT_EQ(dlg.GetSystemMenu(FALSE), menu) << "the same menu, not a fresh copy";
         QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
-        WhenPopup([](QWidget* popup) {
+        WhenPopup([dialog](QWidget* popup) {
             const auto actions = static_cast<QMenu*>(popup)->actions();
             ASSERT_EQ(actions.size(), 4);
             EXPECT_TRUE(actions[2]->isSeparator());
             EXPECT_EQ(actions[3]->text(), "&Extra...");
             actions[3]->trigger();
-            QApplication::activeModalWidget()->close();
+            dialog->close();
         });
     });
     dlg.DoModal();
@@ -237,6 +237,7 @@ TEST(Dialog, AnUnownedDialogOrOneAskingForATaskBarButtonIsAWindowOfItsOwn)
     dlg.DoModal();
     EXPECT_EQ(main.type, Qt::Window);
     EXPECT_EQ(main.transientParent, nullptr);
+    EXPECT_FALSE(main.modal) << "nothing to keep from input: no modal mark for the desktop";
     EXPECT_EQ(owned.type, Qt::Dialog);
     EXPECT_EQ(owned.transientParent, mainWindow);
     EXPECT_TRUE(owned.modal);
