@@ -1,0 +1,131 @@
+// Key driven as a user drives it: every typed character is appended to the text, which the
+// view draws centred in its client area, on the screen and on the printed page alike.
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "key/key.h"
+#include "key/keydoc.h"
+#include "key/keyview.h"
+#include "platform/docview/document_manager.h"
+#include "shell/drawn_text.h"
+#include "shell/empty_file_checks.h"
+
+namespace {
+using drawn_text::Difference;
+using drawn_text::DrawnOver;
+using drawn_text::HeightOf;
+using drawn_text::WidthOf;
+
+class Key : public EmptyFileProgram {
+protected:
+    Key() : EmptyFileProgram("Key") {}
+
+    QByteArray Text() const override
+    {
+        const CString& text = dynamic_cast<CKeyDoc*>(Document())->m_strText;
+        return QByteArray(text.GetString(), text.GetLength());
+    }
+
+    // Sizes the frame so that the view's client area is width x height.
+    void SizeClient(int width, int height)
+    {
+        const QSize change = QSize(width, height) - ViewClient()->size();
+        window->resize(window->size() + change);
+        ASSERT_TRUE(testing_support::WaitFor([this, width, height] {
+            return ViewClient()->size() == QSize(width, height);
+        })) << width
+            << " x " << height;
+        testing_support::LetIdle();
+    }
+
+    // Types text into an empty document.
+    void TypeAfresh(const QString& text)
+    {
+        dynamic_cast<CKeyDoc*>(Document())->m_strText.Empty();
+        Type(text);
+    }
+};
+
+TEST_F(Key, TheTextIsCentredWithEachHalvingTruncated)
+{
+    ASSERT_TRUE(Start());
+    QFont font("DejaVu Sans");
+    font.setPixelSize(16);
+    ViewClient()->setFont(font);
+    // Texts of odd and of even widths, one much wider than the window; the font's height is odd.
+    const QString wide = QString("Wide text, шире окна. ").repeated(8);
+    const struct {
+        int width;
+        int height;
+        QString text;
+    } cases[] = {
+        {400, 300, "Key"},     {401, 301, "Key"}, {400, 300, "Keys"}, {401, 300, "Клавиша"},
+        {400, 301, "Клавиши"}, {300, 100, wide},  {301, 101, wide},
+    };
+    for (const auto& c : cases) {
+        SizeClient(c.width, c.height);
+        TypeAfresh(c.text);
+        const int width = WidthOf(ViewClient(), c.text);
+        const int height = HeightOf(ViewClient());
+        const QPoint corner(c.width / 2 - width / 2, c.height / 2 - height / 2);
+        const QImage shown = Shown(ViewClient());
+        QImage blank = shown;
+        blank.fill(ViewClient()->palette().color(QPalette::Base));
+        EXPECT_EQ(Difference(shown, DrawnOver(blank, ViewClient(), c.text, corner)), "")
+            << c.text.left(10).toStdString() << " in " << c.width << " x " << c.height
+            << ": its cell of " << width << " x " << height << " at " << corner.x() << ", "
+            << corner.y();
+    }
+}
+
+TEST_F(Key, PrintingCentresTheTextOnTheViewsClientAreaNotOnThePage)
+{
+    ASSERT_TRUE(Start());
+    SizeClient(400, 300);
+    Type("Printed");
+    QPrinter& printer = DocumentManager::Of(app).Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PathOf("printed.pdf"));
+    testing_support::WhenModal([](QWidget* dialog) {
+        QPushButton* print = testing_support::ButtonNamed(dialog, "&Print");
+        ASSERT_NE(print, nullptr);
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    DocumentProgram::Key(Qt::Key_P, Qt::ControlModifier);
+
+    // Where the printed word lies on the page, in points.
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", PathOf("printed.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpressionMatch word =
+        QRegularExpression(
+            R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Printed<)re")
+            .match(words);
+    ASSERT_TRUE(word.hasMatch()) << words.toStdString();
+    const QPointF centre((word.captured(1).toDouble() + word.captured(3).toDouble()) / 2,
+                         (word.captured(2).toDouble() + word.captured(4).toDouble()) / 2);
+
+    // The view's centre, (200, 150), in the printer's pixels from the printable area's corner.
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    const qreal pointsPerPixel = 72.0 / printer.resolution();
+    const QPointF expected(printable.left() + 200 * pointsPerPixel,
+                           printable.top() + 150 * pointsPerPixel);
+    EXPECT_NEAR(centre.x(), expected.x(), 1.0) << words.toStdString();
+    EXPECT_NEAR(centre.y(), expected.y(), 1.0) << words.toStdString();
+    EXPECT_EQ(Text(), "Printed") << "printing changes nothing";
+}
+
+TEST_F(Key, TheFileCommandsKeepTheText)
+{
+    ASSERT_TRUE(Start());
+    Type("kept");
+    CheckTheFileCommandsKeepTheText();
+}
+
+TEST_F(Key, StartedWithAFileItShowsOnlyItsName)
+{
+    CheckTheCommandLineFileGivesOnlyTheTitle();
+}
+}  // namespace

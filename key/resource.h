@@ -1,0 +1,3 @@
+#pragma once
+// Resource numbers of Key.
+#include "shell/frame_resources.h"

@@ -1,0 +1,22 @@
+#pragma once
+// CMouseDoc: Mouse's document, the text typed since the last click. Its file holds nothing:
+// Save writes an empty file and Open reads nothing from one.
+#include "platform/core/cstring.h"
+#include "platform/docview/document.h"
+
+class CMouseDoc : public CDocument {
+public:
+    static const CRuntimeClass classRecord;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
+
+    CMouseDoc();
+    ~CMouseDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
+    const MessageMap* GetMessageMap() const override;
+    BOOL OnNewDocument() override;
+
+    CString m_strText;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Resource numbers of Mouse.
+#include "shell/frame_resources.h"
