@@ -1,7 +1,10 @@
 // The fractal at two window sizes, computed the plain way and by the program, and the saving
-// of a full-screen picture in each of the four formats.
+// of a full-screen picture in each of the four formats, each beside Qt's writer of the format
+// given the same pixels (Qt writes no GIF).
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QString>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -73,6 +76,14 @@ const SavedPicture& Picture()
     return picture;
 }
 
+// The size of the file written last, beside the time: the formats trade one for the other.
+void ReportFileSize(benchmark::State& state, const std::string& path)
+{
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (!error) state.counters["file_bytes"] = double(bytes);
+}
+
 void SaveImage(benchmark::State& state, const char* extension)
 {
     const SavedPicture& picture = Picture();
@@ -84,6 +95,26 @@ void SaveImage(benchmark::State& state, const char* extension)
         }
     }
     state.SetItemsProcessed(state.iterations() * 1920 * 1080);
+    ReportFileSize(state, path);
+}
+
+// The yardstick: Qt's writer of the format with its default settings, given the same pixels
+// where they are, writing straight to the named file.
+void QtSave(benchmark::State& state, const char* extension)
+{
+    const SavedPicture& picture = Picture();
+    if (picture.folder.empty()) return state.SkipWithError("no temporary folder");
+    const CImage& image = picture.view.m_image;
+    const QImage pixels(image.GetRow(0), image.GetWidth(), image.GetHeight(),
+                        qsizetype(image.GetRowStride()), QImage::Format_RGB888);
+    const std::string path = (picture.folder / "qt").string() + extension;
+    for (auto _ : state) {
+        if (!pixels.save(QString::fromStdString(path))) {
+            return state.SkipWithError("Qt's writer failed");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1920 * 1080);
+    ReportFileSize(state, path);
 }
 
 void SavingOptions(benchmark::internal::Benchmark* b)
@@ -92,8 +123,11 @@ void SavingOptions(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK_CAPTURE(SaveImage, bmp, ".bmp")->Apply(SavingOptions);
+BENCHMARK_CAPTURE(QtSave, bmp, ".bmp")->Apply(SavingOptions);
 BENCHMARK_CAPTURE(SaveImage, jpg, ".jpg")->Apply(SavingOptions);
+BENCHMARK_CAPTURE(QtSave, jpg, ".jpg")->Apply(SavingOptions);
 BENCHMARK_CAPTURE(SaveImage, gif, ".gif")->Apply(SavingOptions);
 BENCHMARK_CAPTURE(SaveImage, png, ".png")->Apply(SavingOptions);
+BENCHMARK_CAPTURE(QtSave, png, ".png")->Apply(SavingOptions);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "choice/choice.h"
 #include "choice/choicedlg.h"
 #include "choice/resource.h"
+#include "platform/ui/window_bridge.h"
 #include "shell/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
@@ -127,6 +129,52 @@ TEST(Choice, TypedTextIsReplacedAndBioAfterMathChangesOnlyTheScore)
     EXPECT_EQ(bio.score, "70 ball");
     EXPECT_EQ(bio.subjects, math.subjects);
     EXPECT_EQ(bio.classes, OnlyClass(3));
+}
+
+TEST(Choice, EveryClassIsChosenWithTheKeyboardAlone)
+{
+    struct Step {
+        Qt::Key key;
+        int focus;
+        int chosen;  // the class's index, or -1 for none
+        std::vector<bool> subjects;
+        const char* score;
+    };
+    const std::vector<bool> none(4, false);
+    const std::vector<bool> mathOrBio{true, true, false, true};
+    // From OK, where the focus starts, the arrows go through all the controls, past the group
+    // boxes: no control starts a group.
+    const Step steps[] = {
+        {Qt::Key_Down, IDCANCEL, -1, none, ""},
+        {Qt::Key_Down, IDC_CLASS_MATH, 0, mathOrBio, "85 ball"},
+        {Qt::Key_Down, IDC_CLASS_GUM, 1, {false, true, true, true}, "70 ball"},
+        {Qt::Key_Right, IDC_CLASS_INF, 2, {true, true, true, false}, "83 ball"},
+        {Qt::Key_Down, IDC_CLASS_BIO, 3, mathOrBio, "70 ball"},
+        {Qt::Key_Down, IDC_SUBJ_MATH, 3, mathOrBio, "70 ball"},  // a check box: the focus only
+        {Qt::Key_Space, IDC_SUBJ_MATH, 3, {false, true, false, true}, "70 ball"},
+        {Qt::Key_Up, IDC_CLASS_BIO, 3, mathOrBio, "70 ball"},  // restores the pattern
+        {Qt::Key_Tab, IDC_SUBJ_MATH, 3, mathOrBio, "70 ball"},
+        {Qt::Key_Left, IDC_CLASS_BIO, 3, mathOrBio, "70 ball"},
+        {Qt::Key_Up, IDC_CLASS_INF, 2, {true, true, true, false}, "83 ball"},
+    };
+    CChoiceDlg dlg;
+    std::vector<std::pair<int, Seen>> seen;
+    WhileUp(dlg, [&] {
+        for (const Step& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            seen.emplace_back(WindowBridge::Of(QApplication::focusWidget())->id(), Look(dlg));
+        }
+    });
+    ASSERT_EQ(seen.size(), std::size(steps));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Step& step = steps[i];
+        EXPECT_EQ(seen[i].first, step.focus) << "step " << i;
+        EXPECT_EQ(seen[i].second.classes,
+                  step.chosen < 0 ? none : OnlyClass(static_cast<std::size_t>(step.chosen)))
+            << "step " << i;
+        EXPECT_EQ(seen[i].second.subjects, step.subjects) << "step " << i;
+        EXPECT_EQ(seen[i].second.score, step.score) << "step " << i;
+    }
 }
 
 TEST(Choice, GroupBoxesFrameTheirControlsWithTheirTitles)

@@ -31,11 +31,13 @@ function(suite_library lib)
     endif()
 endfunction()
 
-# suite_program(NAME [DEPENDS lib...]): library NAME_lib, executable NAME, tests NAME_test.
+# suite_program(NAME [DEPENDS lib...]): library NAME_lib, executable NAME, tests NAME_test, and
+# the program's installed command, menu entry and icons (cmake/ProgramInstall.cmake).
 function(suite_program name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     suite_library(${name}_lib WHOLE TESTS ${name} DEPENDS shell ${ARG_DEPENDS}
         TEST_DEPENDS Qt6::Widgets Qt6::Test)
     add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
+    suite_install_program(${name})
 endfunction()

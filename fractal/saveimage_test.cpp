@@ -1,5 +1,5 @@
-// Saving the picture: the dialog driven as a user drives it, the files read back by decoders
-// of other libraries.
+// Saving the picture: the dialog driven as a user drives it, the files read back by Qt's
+// readers.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fractal/childview.h"
+#include "platform/image/testing/failing_allocations.h"
 #include "platform/image/testing/picture_decoders.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/modal.h"
@@ -270,6 +271,22 @@ TEST_F(SaveImage, AnUnwritableTargetIsReportedAndTheFileThatWasThereStays)
 
     EXPECT_EQ(Save(4, "no such folder/set"), QStringList("Save image failed:\n80004005"));
     EXPECT_EQ(Files(), QStringList("set.bmp"));
+}
+
+TEST_F(SaveImage, ASaveWithoutTheMemoryItNeedsIsReportedAndTheFileThatWasThereStays)
+{
+    Write("set.png", "the picture that was there");
+    {
+        // The buffer that gathers the bytes of a save is larger than this; Qt's dialogs make do
+        // with less.
+        const FailingAllocations noMemory(64 * 1024);
+        EXPECT_EQ(Save(4, "set", {QMessageBox::Yes}),
+                  QStringList({"set.png already exists.\nDo you want to replace it?",
+                               "Save image failed:\n8007000e"}));
+        EXPECT_GT(noMemory.Refused(), 0u);
+    }
+    EXPECT_EQ(Files(), QStringList("set.png"));
+    EXPECT_EQ(Read("set.png"), "the picture that was there");
 }
 
 }  // namespace

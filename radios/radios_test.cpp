@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include "platform/core/code_page.h"
+#include "platform/ui/window_bridge.h"
 #include "radios/radios.h"
 #include "radios/radiosdlg.h"
 #include "radios/resource.h"
@@ -84,24 +86,43 @@ TEST(Radios, ClickingTheSelectedButtonAgainReplacesTypedText)
     EXPECT_EQ(shown, QString::fromUtf8("Выбран  2 переключатель")) << "nothing is appended";
 }
 
-TEST(Radios, ArrowKeysMoveTheSelectionAndWriteItsText)
+TEST(Radios, EveryRadioButtonIsChosenWithTheKeyboardAlone)
 {
+    const CString texts[] = {"", "Выбран  1 переключатель"_cp1251, "Выбран  2 переключатель"_cp1251,
+                             "Выбран  3 переключатель"_cp1251};
+    struct Step {
+        Qt::Key key;
+        int focus;
+        int chosen;  // 1 to 3, or 0 for none
+    };
+    // From OK, where the focus starts, the arrows go through all the controls: no control
+    // starts a group.
+    const Step steps[] = {
+        {Qt::Key_Down, IDCANCEL, 0},    {Qt::Key_Down, IDC_RADIO1, 1},
+        {Qt::Key_Right, IDC_RADIO2, 2}, {Qt::Key_Down, IDC_RADIO3, 3},
+        {Qt::Key_Up, IDC_RADIO2, 2},    {Qt::Key_Down, IDC_RADIO3, 3},
+        {Qt::Key_Down, IDC_EDIT1, 3},   {Qt::Key_Up, IDC_EDIT1, 3},  // the edit box keeps them
+        {Qt::Key_Backtab, IDCANCEL, 3}, {Qt::Key_Left, IDOK, 3},
+        {Qt::Key_Up, IDC_EDIT1, 3},  // round from the first control to the last
+    };
     CRadiosDlg dlg;
-    std::vector<Seen> seen;
-    WhenModal([&](QWidget* dialog) {
-        Click(dlg, IDC_RADIO3);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        seen.push_back(Look(dlg));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        seen.push_back(Look(dlg));
-        dialog->close();
+    std::vector<std::pair<int, Seen>> seen;
+    WhenModal([&](QWidget*) {
+        for (const Step& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            seen.emplace_back(WindowBridge::Of(QApplication::focusWidget())->id(), Look(dlg));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    dlg.DoModal();
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].selected, std::vector<bool>({true, false, false})) << "round the set";
-    EXPECT_EQ(seen[0].text, CString("Выбран  1 переключатель"_cp1251));
-    EXPECT_EQ(seen[1].selected, std::vector<bool>({false, false, true}));
-    EXPECT_EQ(seen[1].text, CString("Выбран  3 переключатель"_cp1251));
+    EXPECT_EQ(dlg.DoModal(), IDOK) << "Enter on a radio button presses OK";
+    ASSERT_EQ(seen.size(), std::size(steps));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        std::vector<bool> chosen(3, false);
+        if (steps[i].chosen > 0) chosen[static_cast<std::size_t>(steps[i].chosen - 1)] = true;
+        EXPECT_EQ(seen[i].first, steps[i].focus) << "step " << i;
+        EXPECT_EQ(seen[i].second.selected, chosen) << "step " << i;
+        EXPECT_EQ(seen[i].second.text, texts[steps[i].chosen]) << "step " << i;
+    }
 }
 
 TEST(Radios, EndsEveryWay)

@@ -1,6 +1,12 @@
 // Serializer driven as a user drives it: typed characters go into the record and onto the
 // screen, and the File commands store and load the record as one string and nothing else.
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
 #include "platform/core/code_page.h"
+#include "platform/docview/document_manager.h"
 #include "serializer/serializer.h"
 #include "serializer/serializerdoc.h"
 #include "serializer/serializerview.h"
@@ -39,10 +45,31 @@ TEST_F(Serializer, TypedCharactersOfEveryKindAreStoredAsThePrefixAndTheirBytes)
     EXPECT_EQ(Bytes("notes"), StoredString(kPrivet + "\tx\b\r\x1B"));
     EXPECT_EQ(Caption(), "notes - Serializer");
 
-    // The next Save asks nothing and writes the grown text.
+    // The next Save asks nothing and writes the grown text; its key is no character.
     Type("!");
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Bytes("notes"), StoredString(kPrivet + "\tx\b\r\x1B!"));
+    EXPECT_EQ(Text(), kPrivet + "\tx\b\r\x1B!");
+
+    // Nor is a menu's mnemonic: Alt+F opens the File menu.
+    Key(Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(testing_support::WaitFor([] { return QApplication::activePopupWidget(); }));
+    if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(Text(), kPrivet + "\tx\b\r\x1B!");
+}
+
+TEST_F(Serializer, PrintSetupShowsItsDialogAndChangesNoText)
+{
+    ASSERT_TRUE(Start());
+    Type("abc");
+    QString title;
+    testing_support::WhenModal([&title](QWidget* dialog) {
+        title = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Choose("P&rint Setup...");
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(Text(), "abc");
 }
 
 TEST_F(Serializer, NewKeepsTheTextAndAsksNothingAndExitEndsWithoutAQuestion)
@@ -88,8 +115,7 @@ TEST_F(Serializer, AFileThatIsEmptyOrCutShortIsReportedAndChangesNothing)
     ASSERT_TRUE(Start({FromQt(PathOf("shown"))}));
     for (const char* name : {"empty", "cut", "cut prefix"}) {
         QString message;
-        WhenFileDialogChoose(name);
-        WhenAsked("OK", &message);
+        WhenFileDialogChoose(name, [&](QWidget* dialog) { WhenAsked("OK", &message, {}, dialog); });
         Choose("&Open...\tCtrl+O");
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
         EXPECT_EQ(Text(), "before") << name;
@@ -138,5 +164,88 @@ TEST_F(Serializer, TheRecordDrawsItsTextAtTheTopLeftCornerOfTheView)
     }
     EXPECT_LE(left, 2);
     EXPECT_LE(top, 6);
+}
+
+// Where pdftotext found each word of a PDF file's first page, as fractions of the page.
+struct WordOnPage {
+    QString text;
+    double left, top;
+};
+std::vector<WordOnPage> WordsOf(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    if (!pdftotext.waitForFinished(20000)) return {};
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    const auto size = page.match(html);
+    if (!size.hasMatch()) return {};
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    std::vector<WordOnPage> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(3), m.captured(1).toDouble() / width,
+                         m.captured(2).toDouble() / height});
+    }
+    return words;
+}
+
+TEST_F(Serializer, PrintingPutsTheTextAtTheTopLeftCornerOfThePage)
+{
+    ASSERT_TRUE(Start());
+    Type("Printed words");
+    // With no printer installed, the Print dialog prints to a PDF file.
+    QPrinter& printer = DocumentManager::Of(app).Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PathOf("page.pdf"));
+    testing_support::WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    Choose("&Print...\tCtrl+P");
+    ASSERT_TRUE(QFile::exists(PathOf("page.pdf")));
+    const std::vector<WordOnPage> words = WordsOf(PathOf("page.pdf"));
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].text, "Printed");
+    EXPECT_EQ(words[1].text, "words");
+    // Inside the page's margin, at its top-left corner.
+    EXPECT_LT(words[0].left, 0.12);
+    EXPECT_LT(words[0].top, 0.12);
+    EXPECT_GT(words[1].left, words[0].left);
+    EXPECT_NEAR(words[1].top, words[0].top, 0.01);
+}
+
+TEST_F(Serializer, ThePreviewTakesTheViewsPlaceAndCloseOrEscapeBringsTheViewBack)
+{
+    ASSERT_TRUE(Start());
+    Type("shown");
+    QByteArray shown = "shown";
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Close");
+        CView* view = View();
+        Choose("Print Pre&view");
+        auto* preview = window->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_FALSE(ViewClient() && ViewClient()->isVisible()) << "the view makes room";
+        EXPECT_EQ(preview->pageCount(), 1);
+        // The preview fills the frame's middle as the view did.
+        EXPECT_GT(preview->width(), 200);
+
+        QPushButton* close = testing_support::ButtonNamed(window, "&Close");
+        ASSERT_NE(close, nullptr);
+        if (byEscape) {
+            QTest::keyClick(preview, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(close, Qt::LeftButton);
+        }
+        testing_support::LetIdle();
+        EXPECT_EQ(window->findChild<QPrintPreviewWidget*>(), nullptr);
+        EXPECT_EQ(View(), view);
+        EXPECT_TRUE(ViewClient()->isVisible());
+        EXPECT_EQ(Text(), shown);
+        Type("!");
+        shown += '!';
+    }
+    EXPECT_EQ(Text(), "shown!!") << "the keyboard is the view's again";
 }
 }  // namespace

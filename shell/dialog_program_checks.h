@@ -115,7 +115,7 @@ void ExpectAboutItemOpensTheAboutBox(const char* name)
             menu->hide();  // a chosen menu goes away before its command runs
             actions.back()->trigger();
             menu->close();
-            stillUp = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            stillUp = dialog->isVisible() && !QApplication::activeModalWidget();
             after = EditTexts(dialog);
             dialog->close();
         });

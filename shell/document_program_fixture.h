@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "platform/docview/document.h"
 #include "platform/docview/view.h"
@@ -119,37 +121,68 @@ protected:
         }
         ASSERT_NE(chosen, nullptr) << item.toStdString();
         ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
-        chosen->trigger();
+        // The menu closes and the desktop gives the frame back the activation that the open
+        // menu had; then the command is carried out.
         menu->hide();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        chosen->trigger();
         testing_support::LetIdle();
     }
 
     // The next file dialog is answered with name, a file in the test's folder unless it is a
-    // full path.
-    void WhenFileDialogChoose(const QString& name)
+    // full path, or cancelled when name is empty. What comes up after it is answered by then,
+    // which is given the dialog: the answers it gives skip the dialog.
+    void WhenFileDialogChoose(const QString& name, std::function<void(QWidget* dialog)> then = {},
+                              QWidget* skip = nullptr)
     {
-        const QString path = QDir::isAbsolutePath(name) ? name : folder.filePath(name);
-        testing_support::WhenModal(
-            [path](QWidget* dialog) { testing_support::ChooseFile(dialog, 0, path); });
+        const QString path =
+            name.isEmpty() || QDir::isAbsolutePath(name) ? name : folder.filePath(name);
+        testing_support::WhenModal([path, then](QWidget* dialog) {
+            if (then) then(dialog);
+            if (path.isEmpty()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else {
+                testing_support::ChooseFile(dialog, 0, path);
+            }
+        }, skip);
     }
-    // The next file dialog is cancelled.
-    void WhenFileDialogCancel()
-    {
-        testing_support::WhenModal(
-            [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    }
+    void WhenFileDialogCancel(QWidget* skip = nullptr) { WhenFileDialogChoose(QString(), {}, skip); }
     // The next message box is answered with the button labelled answer; its text goes to
-    // *text when text is given.
-    void WhenAsked(const QString& answer, QString* text = nullptr)
+    // *text when text is given. What comes up after it (a file dialog, another box) is answered
+    // by then, which is given the box: the answers it gives skip the box.
+    void WhenAsked(const QString& answer, QString* text = nullptr,
+                   std::function<void(QWidget* box)> then = {}, QWidget* skip = nullptr)
     {
-        testing_support::WhenModal([answer, text](QWidget* modal) {
+        testing_support::WhenModal([answer, text, then](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr) << "no message box came up";
+            if (!box) {
+                ADD_FAILURE() << "no message box came up but " << modal->windowTitle().toStdString();
+                return;
+            }
             if (text) *text = box->text();
             QPushButton* button = testing_support::ButtonNamed(box, answer);
             ASSERT_NE(button, nullptr) << answer.toStdString();
+            if (then) then(box);
             QTest::mouseClick(button, Qt::LeftButton);
+        }, skip);
+    }
+
+    // Whether a message box (a question) came up while step ran; one that does is closed.
+    bool AskedDuring(const std::function<void()>& step)
+    {
+        bool asked = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&asked] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->close();
+            }
         });
+        watch.start(10);
+        step();
+        watch.stop();
+        return asked;
     }
 
     // The bytes of a file of the test's folder, or of any path.

@@ -136,21 +136,22 @@ private:
         m_previous->setEnabled(m_preview->currentPage() > 1);
     }
 
-    // Puts the view back as the frame's pane. The pane goes once the click or key that ended
-    // the preview is done with, since its own widgets are delivering it.
+    // Puts the view back as the frame's pane. That happens once the click or key that ended
+    // the preview is done with, since the pane's own widgets are delivering it.
     void End()
     {
-        CFrameWnd* frame = m_view.GetParentFrame();
-        m_view.SetDlgCtrlID(IDW_PANE_FIRST);
-        SetDlgCtrlID(kPaneSaved);
-        ShowWindow(SW_HIDE);
-        m_view.ShowWindow(SW_SHOW);
-        if (frame) {
-            frame->OnMenuSelect(0);
-            frame->SetActiveView(&m_view);
-            frame->RecalcLayout();
-        }
-        QTimer::singleShot(0, m_preview, [this] { DestroyWindow(); });
+        QTimer::singleShot(0, m_preview, [this] {
+            CView& view = m_view;
+            CFrameWnd* frame = view.GetParentFrame();
+            view.SetDlgCtrlID(IDW_PANE_FIRST);
+            DestroyWindow();  // deletes this pane
+            view.ShowWindow(SW_SHOW);
+            if (frame) {
+                frame->OnMenuSelect(0);
+                frame->SetActiveView(&view);
+                frame->RecalcLayout();
+            }
+        });
     }
 
     CView& m_view;

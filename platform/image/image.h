@@ -24,7 +24,8 @@ public:
 
     // Replaces the picture with a black one of nWidth x nHeight pixels. Only 24 bits per pixel
     // and no flags are offered. Returns FALSE, and leaves the image empty, when the size is not
-    // positive, the format is not offered, or the memory for the pixels cannot be had.
+    // positive, the format is not offered, or the memory for the pixels cannot be had. A picture
+    // is created to be computed: the wait cursor shows until the event loop runs again.
     BOOL Create(int nWidth, int nHeight, int nBPP, DWORD dwFlags = 0);
     // Releases the pixels; afterwards the image is empty.
     void Destroy();
@@ -44,8 +45,11 @@ public:
     std::size_t GetRowStride() const { return m_rowStride; }
 
     // Copies the source rectangle of the picture onto the destination rectangle of a device
-    // context, stretched or shrunk to fit, pixel for pixel when the sizes agree. Only SRCCOPY
-    // is offered; FALSE for an empty image, another raster operation or no context to draw on.
+    // context, stretched or shrunk to fit, pixel for pixel when the sizes agree. Only the part
+    // that lands within the context's clip and device is read, so painting a small window of a
+    // large picture costs memory for the window only. Only SRCCOPY is offered; FALSE for an
+    // empty image, another raster operation or no context to draw on. Rectangles without area
+    // (or negative sizes, which would mirror) draw nothing.
     BOOL StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int nDestHeight, int xSrc,
                     int ySrc, int nSrcWidth, int nSrcHeight, DWORD dwROP = SRCCOPY) const;
 
@@ -53,8 +57,12 @@ public:
     // format follows the name's extension, compared without regard to case: .bmp and .dib give
     // BMP; .jpg, .jpeg, .jpe and .jfif JPEG; .gif GIF; .png PNG. The picture goes to a temporary
     // file in the same folder first, which then replaces the named one, so a failed save leaves
-    // the folder as it was. S_OK; E_FAIL for an empty image, a name whose extension no format
-    // has, or a file that cannot be written; E_OUTOFMEMORY when a working buffer cannot be had.
+    // the folder as it was. The encoders read the rows where they are and need memory for a row
+    // or two only. S_OK only when the whole picture is in the file; E_FAIL for an empty image, a
+    // name whose extension no format has, a picture too large for its format (BMP beyond 4 GiB,
+    // JPEG beyond 65500 and GIF beyond 65535 pixels a side), or a file that cannot be written;
+    // E_OUTOFMEMORY when a working buffer cannot be had. The wait cursor shows from the start of
+    // the save until the event loop runs again.
     HRESULT Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType = std::nullopt) const;
 
     // One pixel's three bytes to and from a colour.

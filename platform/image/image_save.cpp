@@ -1,4 +1,3 @@
-#include <QIODevice>
 #include <algorithm>
 #include <cctype>
 #include <new>
@@ -8,6 +7,8 @@
 #include "platform/core/replacing_file.h"
 #include "platform/image/image.h"
 #include "platform/image/image_encoders.h"
+#include "platform/image/picture_sink.h"
+#include "platform/image/wait_cursor.h"
 
 namespace {
 
@@ -15,23 +16,14 @@ struct Encoder {
     ImageFileType type;
     // The extensions that choose this encoder, each with its period, separated by ';'.
     std::string_view extensions;
-    HRESULT (*encode)(const CImage&, QIODevice&);
+    HRESULT (*encode)(const CImage&, PictureSink&);
 };
 
 const Encoder kEncoders[] = {
-    {ImageFileType::Bmp, ".bmp;.dib",
-     [](const CImage& image, QIODevice& device) {
-         return EncodeWithQtWriter(image, device, "bmp");
-     }},
-    {ImageFileType::Jpeg, ".jpg;.jpeg;.jpe;.jfif",
-     [](const CImage& image, QIODevice& device) {
-         return EncodeWithQtWriter(image, device, "jpg");
-     }},
+    {ImageFileType::Bmp, ".bmp;.dib", EncodeBmp},
+    {ImageFileType::Jpeg, ".jpg;.jpeg;.jpe;.jfif", EncodeJpeg},
     {ImageFileType::Gif, ".gif", EncodeGif},
-    {ImageFileType::Png, ".png",
-     [](const CImage& image, QIODevice& device) {
-         return EncodeWithQtWriter(image, device, "png");
-     }},
+    {ImageFileType::Png, ".png", EncodePng},
 };
 
 // The text from the last period of the name's file-name part to its end; empty when that part
@@ -63,29 +55,6 @@ bool Declares(const Encoder& encoder, std::string_view extension)
     return false;
 }
 
-// The encoders write to a Qt device; this one passes the bytes on to a ReplacingFile. A failed
-// write is remembered and the bytes after it are dropped, but the encoder is told nothing: the
-// error paths of Qt's writers do not all give their memory back, and an encoder that finishes
-// costs no more than the time of the rest of the picture.
-class ReplacingFileDevice : public QIODevice {
-public:
-    explicit ReplacingFileDevice(ReplacingFile& file) : m_file(file) { open(WriteOnly); }
-    bool isSequential() const override { return true; }
-    bool Failed() const { return m_failed; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        m_failed = m_failed || !m_file.Write(data, std::size_t(size));
-        return size;
-    }
-
-private:
-    ReplacingFile& m_file;
-    bool m_failed = false;
-};
-
 const Encoder* EncoderFor(std::string_view path, std::optional<ImageFileType> fileType)
 {
     const std::string_view extension = ExtensionOf(path);
@@ -102,13 +71,14 @@ HRESULT CImage::Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType)
     if (IsNull() || pszFileName == nullptr) return E_FAIL;
     const Encoder* encoder = EncoderFor(pszFileName, fileType);
     if (encoder == nullptr) return E_FAIL;
+    ShowWaitCursorUntilIdle();
     try {
         ReplacingFile file(code_page::ToUtf8(pszFileName));
         if (!file.Open()) return E_FAIL;
-        ReplacingFileDevice device(file);
-        const HRESULT hr = encoder->encode(*this, device);
+        PictureSink sink(file);
+        const HRESULT hr = encoder->encode(*this, sink);
         if (FAILED(hr)) return hr;
-        return !device.Failed() && file.Commit() ? S_OK : E_FAIL;
+        return sink.Flush() && file.Commit() ? S_OK : E_FAIL;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

@@ -1,4 +1,4 @@
-// Saving a CImage, checked by reading the files back with decoders of other libraries.
+// Saving a CImage, checked by reading the files back with Qt's readers.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,7 +11,9 @@
 #include <functional>
 
 #include "platform/core/code_page.h"
+#include "platform/core/testing/scratch_folder.h"
 #include "platform/image/image.h"
+#include "platform/image/testing/failing_allocations.h"
 #include "platform/image/testing/picture_decoders.h"
 
 namespace {
@@ -68,6 +70,19 @@ Deviation Compare(const CImage& image, const DecodedPicture& file)
     return d;
 }
 
+// A picture of `colours` colours (at most 16 x 16 x 16) in pairs of pixels, all of them when
+// it has twice as many pixels.
+void FillColours(CImage& image, int colours, int width = 37, int height = 23)
+{
+    ASSERT_TRUE(image.Create(width, height, 24));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int n = (y * width + x) / 2 % colours;
+            image.SetPixel(x, y, RGB(n % 16 * 17, n / 16 % 16 * 17, n / 256 * 17));
+        }
+    }
+}
+
 class ImageSave : public ::testing::Test {
 protected:
     std::string PathOf(const std::string& name) const
@@ -100,7 +115,7 @@ TEST_F(ImageSave, EachFormatReadsBackWithThePixelsItWasGiven)
         {"gradient.bmp", FillGradient, DecodeBmp, 0, 0},
         {"gradient.png", FillGradient, DecodePng, 0, 0},
         {"gradient.jpg", FillGradient, DecodeJpeg, 20, 4},
-        // More colours than a palette holds: Qt's reduction picks the palette.
+        // More colours than a palette holds: the colours of a cube, dithered.
         {"gradient.gif", FillGradient, DecodeGif, 60, 20},
     };
     for (const Case& c : cases) {
@@ -114,6 +129,120 @@ TEST_F(ImageSave, EachFormatReadsBackWithThePixelsItWasGiven)
         EXPECT_GE(d.largest, 0) << "size " << file.width << "x" << file.height;
         EXPECT_LE(d.largest, c.largest);
         EXPECT_LE(d.mean, c.mean);
+    }
+}
+
+TEST_F(ImageSave, APngOfAtMost256ColoursHasAPaletteAtTheFewestBitsThatHoldIt)
+{
+    struct Case {
+        int colours;
+        int colourType;  // 3 palette, 2 colour
+        int bitDepth;
+    };
+    const Case cases[] = {
+        {1, 3, 1},  {2, 3, 1},  {3, 3, 2},   {4, 3, 2},   {5, 3, 4},
+        {16, 3, 4}, {17, 3, 8}, {256, 3, 8}, {257, 2, 8}, {851, 2, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.colours) + " colours");
+        // The odd width leaves a part of the last byte of each packed row unused.
+        CImage image;
+        FillColours(image, c.colours, c.colours > 300 ? 61 : 37, c.colours > 300 ? 29 : 23);
+        const std::string path = PathOf("colours.png");
+        ASSERT_EQ(image.Save(path.c_str()), S_OK);
+        const PngLayout layout = PngLayoutOf(path);
+        EXPECT_EQ(layout.colourType, c.colourType);
+        EXPECT_EQ(layout.bitDepth, c.bitDepth);
+        EXPECT_EQ(layout.paletteEntries, c.colourType == 3 ? c.colours : -1);
+        const DecodedPicture file = DecodePng(path);
+        ASSERT_EQ(file.error, "");
+        EXPECT_EQ(Compare(image, file).largest, 0);
+    }
+}
+
+TEST_F(ImageSave, AGifOfMoreThan256ColoursKeepsTheShadeOfEachAreaOnAverage)
+{
+    // The left half one shade between the palette's colours, the right half 1024 others.
+    CImage image;
+    ASSERT_TRUE(image.Create(64, 64, 24));
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            image.SetPixel(x, y, x < 32 ? RGB(100, 150, 200) : RGB(x * 4, y * 4, 77));
+        }
+    }
+    ASSERT_EQ(image.Save(PathOf("shade.gif").c_str()), S_OK);
+    const DecodedPicture file = DecodeGif(PathOf("shade.gif"));
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.width, 64);
+    double sum[3] = {};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            sum[0] += GetRValue(file.At(x, y));
+            sum[1] += GetGValue(file.At(x, y));
+            sum[2] += GetBValue(file.At(x, y));
+        }
+    }
+    EXPECT_NEAR(sum[0] / (32 * 64), 100, 2);
+    EXPECT_NEAR(sum[1] / (32 * 64), 150, 2);
+    EXPECT_NEAR(sum[2] / (32 * 64), 200, 2);
+}
+
+TEST_F(ImageSave, ABmpFileIsItsHeadersAndThePaddedRowsBottomUp)
+{
+    CImage image;
+    FillBlocks(image);
+    image.SetPixel(0, 22, RGB(1, 2, 3));
+    ASSERT_EQ(image.Save(PathOf("a.bmp").c_str()), S_OK);
+    QFile file(PathOf("a.bmp").c_str());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // 37 pixels of three bytes take 111 bytes, padded to 112.
+    ASSERT_EQ(bytes.size(), 54 + 112 * 23);
+    // The bottom row comes first, each pixel as blue, green, red.
+    EXPECT_EQ(bytes.mid(54, 3), QByteArray("\x03\x02\x01", 3));
+    EXPECT_EQ(bytes.at(54 + 111), 0);
+}
+
+TEST_F(ImageSave, ASaveThatCannotGetMemoryFailsSaysSoAndLeavesTheFileThatWasThere)
+{
+    struct Case {
+        const char* name;
+        int colours;  // of a picture two rows high
+        int width;
+        std::size_t failFrom;  // the smallest request that fails
+    };
+    // The sizes aim at the encoders' row buffers where they have rows that large, and at the
+    // buffer of the file's bytes where not.
+    const Case cases[] = {
+        {"kept.bmp", 851, 2'000'000, 1 << 20},        {"kept.png", 16, 2'000'000, 1 << 20},
+        {"kept-colour.png", 851, 2'000'000, 1 << 20}, {"kept.gif", 16, 60'000, 128 << 10},
+        {"kept.jpg", 851, 60'000, 128 << 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImage image;
+        FillColours(image, c.colours, c.width, 2);
+        {
+            QFile old(PathOf(c.name).c_str());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        HRESULT hr;
+        {
+            const FailingAllocations noMemory(c.failFrom);
+            hr = image.Save(PathOf(c.name).c_str());
+            EXPECT_GT(noMemory.Refused(), 0u);
+        }
+        EXPECT_EQ(hr, E_OUTOFMEMORY);
+        QFile kept(PathOf(c.name).c_str());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old");
+        EXPECT_EQ(Files(), QStringList{c.name});
+        QFile::remove(PathOf(c.name).c_str());
+
+        // With the memory back the same save succeeds.
+        ASSERT_EQ(image.Save(PathOf(c.name).c_str()), S_OK);
+        QFile::remove(PathOf(c.name).c_str());
     }
 }
 
@@ -180,30 +309,6 @@ TEST_F(ImageSave, ANewFileGetsThePermissionsOfAnyNewFileAndAReplacedOneKeepsItsO
     EXPECT_EQ(info.st_mode & 0777, 0604u);
 }
 
-// The file-size limit of the process, lowered for one scope: writes beyond it fail, as they
-// do on a full disk, for every user alike.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_signal)(int);
-};
 
 TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
 {
@@ -218,6 +323,12 @@ TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
              CImage wide;
              EXPECT_TRUE(wide.Create(70000, 1, 24));
              return wide.Save(p.c_str(), ImageFileType::Gif);
+         }},
+        {"a JPEG wider than the format allows",
+         [](const std::string& p) {
+             CImage wide;
+             EXPECT_TRUE(wide.Create(65501, 1, 24));
+             return wide.Save(p.c_str(), ImageFileType::Jpeg);
          }},
     };
     ASSERT_TRUE(QFile(PathOf("kept.png").c_str()).open(QIODevice::WriteOnly));
@@ -249,7 +360,7 @@ TEST_F(ImageSave, AWriteThatFailsHalfWayLeavesTheExistingFileAndNoOther)
         }
         HRESULT hr;
         {
-            const FileSizeLimit diskFull(64);
+            const scratch::FileSizeLimit diskFull(64);
             hr = image.Save(PathOf(name).c_str());
         }
         EXPECT_EQ(hr, E_FAIL);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -50,6 +51,13 @@ void WhenModal(std::function<void(QWidget*)> action, QWidget* skip)
     Poll(
         [skipped]() -> QWidget* {
             QWidget* modal = QApplication::activeModalWidget();
+            // A main dialog is a window of its own to the desktop, not a modal one, though it
+            // runs modally: the dialog up on its own is the one to answer.
+            if (!modal) {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<QDialog*>(window) && window->isVisible()) modal = window;
+                }
+            }
             return modal && modal == skipped.data() ? nullptr : modal;
         },
         std::move(action), 0);

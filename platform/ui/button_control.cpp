@@ -5,12 +5,10 @@
 // one set.
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <algorithm>
 #include <vector>
 
 #include "platform/ui/native_controls.h"
@@ -22,9 +20,6 @@ bool IsRadioKind(DWORD kind)
 {
     return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
 }
-
-// The arrow keys on a radio button: true when they moved within its set.
-bool MoveInRadioSet(QAbstractButton* radio, int key);
 
 // A check box or radio button that changes its own state on a click only when it is
 // automatic: an automatic check box toggles, an automatic radio button becomes checked and
@@ -40,16 +35,6 @@ public:
 protected:
     // The whole window of the control takes the click, not only its mark and its label.
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
-
-    // The keys reach the widget as default processing of the window's key messages.
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (IsRadioKind(m_kind) && MoveInRadioSet(this, event->key())) {
-            event->accept();
-            return;
-        }
-        QtButton::keyPressEvent(event);
-    }
 
     void nextCheckState() override
     {
@@ -88,6 +73,14 @@ public:
                 // The program's own change: the rest of the set and the parent hear nothing.
                 if (m_button->isCheckable()) m_button->setChecked(wParam == BST_CHECKED);
                 return 0;
+            case WM_GETDLGCODE:
+                if (IsRadioKind(Kind())) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+                if (Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON) {
+                    const auto* push = qobject_cast<QPushButton*>(m_button);
+                    return DLGC_BUTTON |
+                           (push && push->isDefault() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+                }
+                return DLGC_BUTTON;
             default:
                 break;
         }
@@ -96,27 +89,6 @@ public:
 
     QString Text() const override { return m_button->text(); }
     void SetText(const QString& text) override { m_button->setText(text); }
-
-    // The arrow keys go round the set, selecting each radio button that they reach as a click
-    // would; the radio buttons need no tab stop for that. False for every other key.
-    bool MoveInSet(int key)
-    {
-        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
-        if (!forward && key != Qt::Key_Up && key != Qt::Key_Left) return false;
-        const std::vector<ButtonBridge*> set = RadioSet();
-        const auto count = static_cast<std::ptrdiff_t>(set.size());
-        const auto here = std::find(set.begin(), set.end(), this) - set.begin();
-        for (std::ptrdiff_t step = 1; step < count; ++step) {
-            ButtonBridge* next =
-                set[static_cast<std::size_t>((here + (forward ? step : count - step)) % count)];
-            if (next->widget()->isEnabled() && next->widget()->isVisible()) {
-                next->widget()->setFocus(Qt::TabFocusReason);
-                next->button()->click();
-                break;
-            }
-        }
-        return true;
-    }
 
 private:
     // The radio buttons of this one's set, in creation order.
@@ -150,12 +122,6 @@ private:
 
     QAbstractButton* m_button;
 };
-
-bool MoveInRadioSet(QAbstractButton* radio, int key)
-{
-    auto* bridge = dynamic_cast<ButtonBridge*>(WindowBridge::Of(radio));
-    return bridge && bridge->MoveInSet(key);
-}
 
 // A group box drawn the dialog way: an etched frame whose top edge runs through the middle of
 // the title, so that controls placed just below the title stay inside the frame.
@@ -194,6 +160,12 @@ public:
     GroupBoxBridge(QGroupBox* box, const CREATESTRUCT& cs, UINT classStyle)
         : WindowBridge(box, cs, classStyle), m_box(box)
     {
+    }
+
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETDLGCODE) return DLGC_STATIC;
+        return WindowBridge::DefaultProc(message, wParam, lParam);
     }
 
     QString Text() const override { return m_box->title(); }

@@ -125,36 +125,81 @@ TEST(Buttons, TheProgramSetsChecksWithoutNotificationsOrTouchingTheSet)
     EXPECT_TRUE(dlg.m_clicked.empty());
 }
 
-TEST(Buttons, ArrowKeysGoRoundTheSetSelectingAndTabSkipsRadioButtonsWithoutATabStop)
+int FocusId()
+{
+    return WindowBridge::Of(QApplication::focusWidget())->id();
+}
+
+// Presses key where the focus is, as the keyboard does, and says where the focus went.
+int Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    return FocusId();
+}
+
+TEST(Buttons, ArrowKeysGoRoundTheGroupAndClickTheAutomaticRadioButtonsThatTheyReach)
 {
     CButtonTestDlg dlg;
     std::vector<int> focused;
-    std::vector<int> tabbed;
-    WhileUp(dlg, [&](QWidget* dialog) {
-        const auto focusId = [] { return WindowBridge::Of(QApplication::focusWidget())->id(); };
+    std::vector<int> checked;
+    WhileUp(dlg, [&](QWidget*) {
         Click(dlg, kRadioA1);
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            focused.push_back(focusId());
-        }
+        // The first group runs from OK, the first control, to A3, past the check box.
+        for (Qt::Key key :
+             {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left})
+            focused.push_back(Press(key));
         Button(dlg, kRadioB2)->setEnabled(false);
         Click(dlg, kRadioB1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        focused.push_back(focusId());
-
-        Button(dlg, IDOK)->setFocus();
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            tabbed.push_back(focusId());
-        }
-        (void)dialog;
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            focused.push_back(Press(key));
+        // The third group holds the manual check box and a group box, which takes no focus.
+        Button(dlg, kManualCheck)->setFocus();
+        focused.push_back(Press(Qt::Key_Down));
+        checked = Checked(dlg);
     });
-    EXPECT_EQ(focused,
-              std::vector<int>({kRadioA2, kRadioA3, kRadioA1, kRadioA3, kRadioA2, kManualRadioB3}))
-        << "round the set, past the check box and the disabled radio button";
-    EXPECT_EQ(dlg.m_clicked, std::vector<UINT>({kRadioA1, kRadioA2, kRadioA3, kRadioA1, kRadioA3,
-                                                kRadioA2, kRadioB1, kManualRadioB3}));
-    EXPECT_EQ(tabbed, std::vector<int>({kCheckInA, kRadioB1, kManualCheck, IDOK}));
+    EXPECT_EQ(focused, std::vector<int>({kRadioA2, kCheckInA, kRadioA3, IDOK, kRadioA3, kCheckInA,
+                                         kManualRadioB3, kRadioB1, kManualRadioB3, kManualCheck}))
+        << "round each group, past the disabled radio button and the group box";
+    EXPECT_EQ(dlg.m_clicked,
+              std::vector<UINT>({kRadioA1, kRadioA2, kRadioA3, kRadioA3, kRadioB1, kRadioB1}))
+        << "the check boxes, push buttons and manual radio button only take the focus";
+    EXPECT_EQ(checked, std::vector<int>({kRadioA3, kRadioB1}));
+}
+
+TEST(Buttons, TabAndShiftTabGoRoundTheTabStopsThatAreEnabled)
+{
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int focus;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, {}, kCheckInA},
+        {Qt::Key_Tab, {}, kRadioB1},
+        {Qt::Key_Tab, {}, kManualCheck},
+        {Qt::Key_Tab, {}, IDOK},  // round from the last tab stop to the first
+        {Qt::Key_Tab, Qt::ShiftModifier, kManualCheck},
+        {Qt::Key_Backtab, Qt::ShiftModifier, kRadioB1},
+    };
+    CButtonTestDlg dlg;
+    std::vector<int> focused;
+    int fromRadio = 0;
+    int pastDisabled = 0;
+    WhileUp(dlg, [&](QWidget*) {
+        Button(dlg, IDOK)->setFocus();
+        for (const Step& step : steps)
+            focused.push_back(Press(step.key, step.modifiers));
+        Click(dlg, kRadioA2);
+        fromRadio = Press(Qt::Key_Tab);
+        Button(dlg, kCheckInA)->setEnabled(false);
+        Button(dlg, IDOK)->setFocus();
+        pastDisabled = Press(Qt::Key_Tab);
+    });
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(focused[i], steps[i].focus) << "step " << i;
+    EXPECT_EQ(fromRadio, kCheckInA) << "from a radio button without a tab stop, to the next one";
+    EXPECT_EQ(pastDisabled, kRadioB1);
+    EXPECT_EQ(dlg.m_clicked, std::vector<UINT>({kRadioA2})) << "Tab clicks nothing";
 }
 
 TEST(Buttons, AGroupBoxShowsItsTitleAndClicksGoThroughToWhatItFrames)

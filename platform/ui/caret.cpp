@@ -32,6 +32,12 @@ public:
     explicit Caret(QObject* application) : QObject(application)
     {
         connect(&m_blink, &QTimer::timeout, this, [this] { Blink(); });
+        // A new flash time of the desktop counts from now on.
+        connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this, [this] {
+            if (!Visible()) return;
+            RestartBlinking();
+            Sync();
+        });
     }
 
     void Create(WindowBridge* owner, int width, int height)

@@ -189,12 +189,14 @@ bool CaretShown(BandWnd& window, const QImage& plain, const QRect& rect)
     return Shown(window.Client()) == WithCaret(plain, rect);
 }
 
-TEST_F(Caret, BlinksAtTheFlashTimeAlsoWhenEveryPaintMakesItAnew)
+TEST_F(Caret, BlinksAtTheDesktopsFlashTimeAlsoWhenEveryPaintMakesItAnew)
 {
-    QGuiApplication::styleHints()->setCursorFlashTime(200);
     a.m_caretInPaint = true;
     a.Invalidate();
     const QRect rect(0, 0, 1, QFontMetrics(a.Client()->font()).height());
+    ASSERT_TRUE(CaretShown(a, plainA, rect)) << "steady while the flash time is 0";
+    // The desktop's new flash time counts at once.
+    QGuiApplication::styleHints()->setCursorFlashTime(200);
     EXPECT_TRUE(WaitFor([&] { return Shown(a.Client()) == plainA; })) << "blinked off";
     EXPECT_TRUE(WaitFor([&] { return CaretShown(a, plainA, rect); })) << "and on again";
     EXPECT_TRUE(WaitFor([&] { return Shown(a.Client()) == plainA; })) << "and off again";

@@ -35,6 +35,8 @@ public:
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+            case WM_GETDLGCODE:
+                return DLGC_WANTCHARS | DLGC_WANTARROWS;
             case CB_ADDSTRING:
                 return Add(reinterpret_cast<const char*>(lParam));
             case CB_GETCOUNT:

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
@@ -36,6 +37,11 @@ public:
         // A dialog closes the way its Cancel button does.
         if (message == WM_CLOSE) return Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return WindowBridge::DefaultProc(message, wParam, lParam);
+    }
+
+    bool TranslateControlKey(WindowBridge& control, const QKeyEvent& key) override
+    {
+        return MoveDialogFocusByKey(widget(), control, key);
     }
 };
 
@@ -97,11 +103,14 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
     const DialogTemplate* dialog = resources::FindDialog(m_nIDHelp);
     if (!dialog) return FALSE;
 
-    auto* widget = new DialogWidget(owner);
-    widget->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           ((dialog->style & WS_SYSMENU)
-                                ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                                : Qt::WindowFlags()));
+    // A dialog that asks for its own task-bar button, or that no window owns, is a window of
+    // its own on the desktop, not one kept above another.
+    const bool ownWindow = !owner || (dialog->exStyle & WS_EX_APPWINDOW);
+    auto* widget = new DialogWidget(ownWindow ? nullptr : owner);
+    widget->setWindowFlags(
+        (ownWindow ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        ((dialog->style & WS_SYSMENU) ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                      : Qt::WindowFlags()));
     const QFont font = TemplateFont(*dialog);
     widget->setFont(font);
     const DialogBaseUnits base = BaseUnitsOf(font);
@@ -142,7 +151,9 @@ INT_PTR CDialog::DoModal()
     QWidget* widget = m_hWnd->widget();
     const BOOL setFocus = static_cast<BOOL>(SendMessage(WM_INITDIALOG));
     if (!m_ended && m_hWnd) {
-        widget->setWindowModality(Qt::ApplicationModal);
+        // A dialog that no window owns has nothing to keep from input: the desktop sees it as a
+        // normal window, not a modal one. The run below is modal all the same.
+        widget->setWindowModality(owner.widget() ? Qt::ApplicationModal : Qt::NonModal);
         widget->show();
         if (setFocus) {
             // The first control that Tab reaches, in creation order.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/core/code_page.h"
 #include "platform/testing/modal.h"
@@ -68,6 +69,19 @@ TEST(Dialog, EscCloseBoxAndSystemCloseEndWithCancelAndNoExchange)
     }
 }
 
+TEST(Dialog, AltF4ClosesAsCloseInTheSystemMenuDoes)
+{
+    CTestDlg dlg;
+    bool asked = false;
+    WhenModal([&](QWidget* dialog) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+        asked = dlg.m_log.find("[syscommand 61536]") != std::string::npos;
+        if (!asked) dialog->close();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(asked) << "SC_CLOSE, from the focused control";
+}
+
 TEST(Dialog, ButtonNotificationReachesTheDialogsMap)
 {
     CTestDlg dlg;
@@ -126,13 +140,13 @@ TEST(Dialog, SystemMenuTakesAppendedItemsInOrder)
         menu->AppendMenu(MF_STRING, 0x0010, "&Extra...");
         EXPECT_EQ(dlg.GetSystemMenu(FALSE), menu) << "the same menu, not a fresh copy";
         QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
-        WhenPopup([](QWidget* popup) {
+        WhenPopup([dialog](QWidget* popup) {
             const auto actions = static_cast<QMenu*>(popup)->actions();
             ASSERT_EQ(actions.size(), 4);
             EXPECT_TRUE(actions[2]->isSeparator());
             EXPECT_EQ(actions[3]->text(), "&Extra...");
             actions[3]->trigger();
-            QApplication::activeModalWidget()->close();
+            dialog->close();
         });
     });
     dlg.DoModal();
@@ -178,5 +192,59 @@ TEST(Dialog, OwnerIsActiveAgainWhenAModalWindowItOwnsGoes)
     dlg.DoModal();
     EXPECT_TRUE(activeAfterBox);
     EXPECT_TRUE(activeAfterDialog);
+}
+}  // namespace
+
+namespace {
+// How a dialog sits on the desktop: a window of its own, or one kept above its owner.
+struct Placement {
+    Qt::WindowType type = Qt::Widget;
+    QWindow* transientParent = nullptr;
+    bool modal = false;
+};
+
+Placement PlacementOf(QWidget* dialog)
+{
+    return {dialog->windowType(), dialog->windowHandle()->transientParent(),
+            dialog->windowModality() == Qt::ApplicationModal};
+}
+
+TEST(Dialog, AnUnownedDialogOrOneAskingForATaskBarButtonIsAWindowOfItsOwn)
+{
+    CTestDlg dlg;
+    Placement main, owned, active, appWindow;
+    QWindow* mainWindow = nullptr;
+    WhenModal([&](QWidget* dialog) {
+        main = PlacementOf(dialog);
+        mainWindow = dialog->windowHandle();
+        const auto runOver = [dialog](CDialog& inner, Placement& seen) {
+            WhenModal(
+                [&seen](QWidget* second) {
+                    seen = PlacementOf(second);
+                    second->close();
+                },
+                dialog);
+            inner.DoModal();
+        };
+        CDialog ownedDlg(kTestDialogId, &dlg);
+        runOver(ownedDlg, owned);
+        CDialog activeDlg(kTestDialogId);  // no owner given: the window in use owns it
+        runOver(activeDlg, active);
+        CDialog appWindowDlg(kAppWindowDialogId, &dlg);
+        runOver(appWindowDlg, appWindow);
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(main.type, Qt::Window);
+    EXPECT_EQ(main.transientParent, nullptr);
+    EXPECT_FALSE(main.modal) << "nothing to keep from input: no modal mark for the desktop";
+    EXPECT_EQ(owned.type, Qt::Dialog);
+    EXPECT_EQ(owned.transientParent, mainWindow);
+    EXPECT_TRUE(owned.modal);
+    EXPECT_EQ(active.type, Qt::Dialog);
+    EXPECT_EQ(active.transientParent, mainWindow);
+    EXPECT_EQ(appWindow.type, Qt::Window);
+    EXPECT_EQ(appWindow.transientParent, nullptr);
+    EXPECT_TRUE(appWindow.modal) << "it still keeps the input from its owner";
 }
 }  // namespace

@@ -14,6 +14,13 @@ public:
         QObject::connect(edit, &QLineEdit::textEdited, this, [this] { Notify(EN_CHANGE); });
     }
 
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        // The arrows move the cursor; Tab stays the dialog's.
+        if (message == WM_GETDLGCODE) return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+        return WindowBridge::DefaultProc(message, wParam, lParam);
+    }
+
     QString Text() const override { return m_edit->text(); }
     // A new text shows from its start, however long it is.
     void SetText(const QString& text) override

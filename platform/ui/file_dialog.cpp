@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cstring>
 #include <limits>
@@ -26,6 +27,17 @@ QStringList NameFilters(LPCTSTR filter)
         filter = patterns + std::strlen(patterns) + 1;
     }
     return filters;
+}
+
+// A question or warning over the dialog, its text plain whatever the file's name holds.
+QMessageBox::StandardButton AskOver(QFileDialog& dialog, const QString& text,
+                                    QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Warning, dialog.windowTitle(), QString(), buttons, &dialog);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    if (buttons & QMessageBox::No) box.setDefaultButton(QMessageBox::No);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
@@ -65,7 +77,8 @@ INT_PTR CFileDialog::DoModal()
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_ofn.Flags & OFN_OVERWRITEPROMPT));
+        // The question about replacing a file is asked below, in plain text.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     if (m_ofn.lpstrTitle != nullptr) dialog.setWindowTitle(ToQt(m_ofn.lpstrTitle));
     if (m_ofn.lpstrInitialDir != nullptr) dialog.setDirectory(ToQt(m_ofn.lpstrInitialDir));
@@ -87,14 +100,24 @@ INT_PTR CFileDialog::DoModal()
         const QString chosen = dialog.selectedFiles().front();
         const CString path = FromQt(chosen);
         // A character that the code page lacks would turn into '?' and name another file.
-        if (ToQt(path) == chosen && path.GetLength() < std::numeric_limits<WORD>::max()) {
-            SetFile(path);
-            m_ofn.nFilterIndex = DWORD(filters.indexOf(dialog.selectedNameFilter()) + 1);
-            return IDOK;
+        if (ToQt(path) != chosen || path.GetLength() >= std::numeric_limits<WORD>::max()) {
+            AskOver(dialog,
+                    QString("%1\nThis file name cannot be used. Choose another name.").arg(chosen),
+                    QMessageBox::Ok);
+            continue;
         }
-        QMessageBox::warning(
-            &dialog, dialog.windowTitle(),
-            QString("%1\nThis file name cannot be used. Choose another name.").arg(chosen));
+        // No keeps the dialog up for another name.
+        if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) &&
+            QFileInfo::exists(chosen) &&
+            AskOver(dialog,
+                    QString("%1 already exists.\nDo you want to replace it?")
+                        .arg(QFileInfo(chosen).fileName()),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+            continue;
+        }
+        SetFile(path);
+        m_ofn.nFilterIndex = DWORD(filters.indexOf(dialog.selectedNameFilter()) + 1);
+        return IDOK;
     }
 }
 

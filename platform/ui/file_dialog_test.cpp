@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "platform/core/code_page.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/modal.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
 
 using testing_support::ChooseFile;
@@ -131,6 +133,29 @@ TEST_F(FileDialog, TheOverwritePromptAsksAboutAnExistingFileAsEntered)
     }
 }
 
+TEST_F(FileDialog, TheReplaceQuestionNamesTheFileAsItIsSpelled)
+{
+    CreateFile("<h1>x.gif");
+    CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    WhenModal([&](QWidget* dialog) {
+        WhenModal(
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) return modal->close(), void();
+                format = box->textFormat();
+                text = box->text();
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            },
+            dialog);
+        ChooseFile(dialog, 3, PathOf("<h1>x.gif"));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(text, "<h1>x.gif already exists.\nDo you want to replace it?");
+}
+
 TEST_F(FileDialog, ANameInCodePage1251ComesBackInItsBytes)
 {
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
@@ -173,6 +198,31 @@ TEST_F(FileDialog, OpenTakesAFileThatIsThere)
     EXPECT_EQ(title, "Open");
     EXPECT_EQ(dlg.GetPathName(), PathOf("there.png").toStdString().c_str());
     EXPECT_EQ(dlg.m_ofn.nFilterIndex, 4u);
+}
+
+// Right after a file dialog the desktop may not have made its owner active again, and a save's
+// failure comes up at once: the box still belongs to the window in use and gives it the
+// keyboard back.
+TEST_F(FileDialog, ABoxRightAfterTheDialogIsOwnedByTheWindowInUse)
+{
+    QWidget frame;
+    frame.resize(300, 200);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+    WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    ASSERT_EQ(dlg.DoModal(), IDCANCEL);
+    QWidget* activeBetween = QApplication::activeWindow();
+    QWidget* owner = nullptr;
+    WhenModal([&](QWidget* box) {
+        owner = box->parentWidget();
+        box->close();
+    });
+    ShowMessageBox(nullptr, "Save image failed", nullptr, MB_OK);
+    EXPECT_EQ(owner, &frame) << "active in between: " << activeBetween;
+    EXPECT_TRUE(
+        testing_support::WaitFor([&frame] { return QApplication::activeWindow() == &frame; }));
 }
 
 }  // namespace

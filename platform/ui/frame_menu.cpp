@@ -1,8 +1,13 @@
 // A frame's menu bar, made from its CMenu. Each pop-up is filled from the menu's data every time
 // it opens, after the frame has updated its items through the routing chain, so that enabling
 // and check marks are the current ones.
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "platform/ui/frame_widget.h"
 #include "platform/ui/frame_wnd.h"
@@ -12,10 +17,50 @@
 namespace {
 void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame);
 
+// Greyed items are highlighted like any other, by the mouse and by the arrow keys, so that
+// they show their prompt; only choosing one does nothing.
+class GreyedItemsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && (item->state & State_Selected) &&
+            !(item->state & State_Enabled)) {
+            // Some styles highlight enabled items only: the highlight goes under the grey text.
+            painter->fillRect(item->rect,
+                              item->palette.brush(QPalette::Active, QPalette::Highlight));
+            QStyleOptionMenuItem unselected(*item);
+            unselected.state &= ~State_Selected;
+            QProxyStyle::drawControl(element, &unselected, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* MenuStyle()
+{
+    static QPointer<GreyedItemsStyle> style;
+    if (!style) {
+        style = new GreyedItemsStyle;
+        style->setParent(qApp);  // goes with the application, after every menu
+    }
+    return style;
+}
+
 // A pop-up of the menu bar, or a pop-up inside a pop-up.
 QMenu* MakePopup(const QString& title, CMenu* menu, QMainWindow* frame, QWidget* parent)
 {
     auto* popup = new QMenu(title, parent);
+    popup->setStyle(MenuStyle());
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, menu, frame] {
         if (CFrameWnd* owner = FrameWidget::FrameOf(frame)) owner->OnInitMenuPopup(menu);
         FillPopup(popup, menu, frame);

@@ -5,12 +5,10 @@
 #include <QPointer>
 
 #include "platform/ui/virtual_keys.h"
+#include "platform/ui/x11_lock_lights.h"
 
 namespace {
-// X11's modifier bits of Caps Lock and (on every common layout) Num Lock.
-constexpr quint32 kX11LockMask = 0x02;
-constexpr quint32 kX11NumLockMask = 0x10;
-
+// The locks as their keys have toggled them, where the window system cannot tell.
 bool capsLock = false;
 bool numLock = false;
 bool scrollLock = false;
@@ -24,29 +22,21 @@ protected:
     {
         // A key from the desktop reaches its window first, and then each widget it is offered
         // to; it counts once, at the window.
-        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
-            !watched->isWindowType()) {
-            return false;
-        }
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType()) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
-            switch (key->key()) {
-                case Qt::Key_CapsLock:
-                    capsLock = !capsLock;
-                    return false;
-                case Qt::Key_NumLock:
-                    numLock = !numLock;
-                    return false;
-                case Qt::Key_ScrollLock:
-                    scrollLock = !scrollLock;
-                    return false;
-                default:
-                    break;
-            }
-        }
-        if (QGuiApplication::platformName() == "xcb" && key->nativeModifiers() != 0) {
-            capsLock = key->nativeModifiers() & kX11LockMask;
-            numLock = key->nativeModifiers() & kX11NumLockMask;
+        if (key->isAutoRepeat()) return false;
+        switch (key->key()) {
+            case Qt::Key_CapsLock:
+                capsLock = !capsLock;
+                break;
+            case Qt::Key_NumLock:
+                numLock = !numLock;
+                break;
+            case Qt::Key_ScrollLock:
+                scrollLock = !scrollLock;
+                break;
+            default:
+                break;
         }
         return false;
     }
@@ -65,11 +55,11 @@ SHORT GetKeyState(int nVirtKey)
 {
     switch (nVirtKey) {
         case VK_CAPITAL:
-            return capsLock ? 1 : 0;
+            return ApplicationLockLight(LockLight::caps).value_or(capsLock) ? 1 : 0;
         case VK_NUMLOCK:
-            return numLock ? 1 : 0;
+            return ApplicationLockLight(LockLight::num).value_or(numLock) ? 1 : 0;
         case VK_SCROLL:
-            return scrollLock ? 1 : 0;
+            return ApplicationLockLight(LockLight::scroll).value_or(scrollLock) ? 1 : 0;
         default:
             return 0;
     }

@@ -1,8 +1,8 @@
 #pragma once
-// The state of the keys as the program has seen them. The low bit of GetKeyState is the toggle
-// of Caps Lock, Num Lock and Scroll Lock. The lock keys are followed from the moment
-// TrackLockKeys is first called (a status bar does so), and on an X11 desktop every key event
-// also carries the true state of Caps Lock and Num Lock.
+// The state of the keys. The low bit of GetKeyState is the toggle of Caps Lock, Num Lock and
+// Scroll Lock: on an X desktop the keyboard's lights, which the server keeps whichever program
+// had the keyboard; elsewhere the lock keys as the program has seen them, followed from the
+// moment TrackLockKeys is first called (a status bar does so).
 #include "platform/core/types.h"
 
 using SHORT = std::int16_t;

@@ -109,6 +109,34 @@ TEST(ListBox, UserSelectionAndEveryDoubleClickReachTheParent)
                                                             {WM_COMMAND, LBN_SELCHANGE, 0}}));
 }
 
+TEST(ListBox, AClickOrADragBelowTheItemsKeepsTheSelection)
+{
+    CControlHost host;
+    HostedList list(host, kListBoxClass, kNotifying, kPlace);
+    list.control.AddString("first");
+    list.control.AddString("second");
+    QWidget* viewport = list.widget->viewport();
+    const QPoint below(viewport->width() / 2, viewport->height() - 3);
+    ASSERT_EQ(list.widget->itemAt(below), nullptr);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, RowCentre(list.widget, 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    const int afterClickBelow = list.control.GetCurSel();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, below);
+    const int afterDoubleClickBelow = list.control.GetCurSel();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, RowCentre(list.widget, 0));
+    QTest::mouseMove(viewport, below);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+    const int afterDragBelow = list.control.GetCurSel();
+
+    EXPECT_EQ(afterClickBelow, 1);
+    EXPECT_EQ(afterDoubleClickBelow, 1);
+    EXPECT_EQ(afterDragBelow, 0) << "the item where the drag left the items";
+    EXPECT_EQ(host.heard, (std::vector<CControlHost::Heard>{{WM_COMMAND, LBN_SELCHANGE, 0},
+                                                            {WM_COMMAND, LBN_DBLCLK, 0},
+                                                            {WM_COMMAND, LBN_SELCHANGE, 0}}));
+}
+
 TEST(ListBox, WithoutTheNotifyStyleTheParentHearsNothing)
 {
     CControlHost host;

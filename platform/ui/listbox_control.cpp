@@ -19,6 +19,17 @@ public:
     std::function<void()> doubleClicked;
 
 protected:
+    // Below the last item a press only takes the focus: the selection stays where it is.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (indexAt(event->position().toPoint()).isValid()) {
+            QListWidget::mousePressEvent(event);
+            return;
+        }
+        if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+        event->accept();
+    }
+
     // Anywhere in the list, on an item or below the last one: the native list box reports
     // every double click, whatever it hit.
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -43,6 +54,8 @@ public:
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+            case WM_GETDLGCODE:
+                return DLGC_WANTCHARS | DLGC_WANTARROWS;
             case LB_ADDSTRING:
                 return Add(reinterpret_cast<const char*>(lParam));
             case LB_GETCOUNT:

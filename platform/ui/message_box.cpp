@@ -34,7 +34,10 @@ int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nTy
     const CWinApp* app = CurrentApp();
     const QString caption = lpszCaption ? ToQt(lpszCaption) : app ? ToQt(app->m_strAppName) : "";
 
-    QMessageBox box(IconOf(nType), caption, ToQt(lpszText), QMessageBox::NoButton, owner.widget());
+    QMessageBox box(IconOf(nType), caption, QString(), QMessageBox::NoButton, owner.widget());
+    // A file name in the text is shown as it is spelled, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToQt(lpszText));
     struct Choice {
         QMessageBox::StandardButton button;
         int id;

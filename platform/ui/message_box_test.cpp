@@ -42,3 +42,20 @@ TEST(MessageBox, ShowsTheTextAndReturnsTheButtonPressed)
         EXPECT_EQ(text, QString::fromUtf8("Файл\nне найден"));
     }
 }
+
+TEST(MessageBox, TheTextIsPlainTextNeverMarkup)
+{
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    WhenModal([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>("qt_msgbox_label");
+        if (label) {
+            format = label->textFormat();
+            shown = label->text();
+        }
+        modal->close();
+    });
+    ShowMessageBox(nullptr, "<h1>x</h1> &amp; <b>y", "Caption", MB_OK);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, "<h1>x</h1> &amp; <b>y");
+}

@@ -8,16 +8,16 @@
 
 class ModalOwner {
 public:
-    // The given owner, or else the modal window now up, or else the active window.
-    explicit ModalOwner(QWidget* given)
-        : m_owner(given                               ? given
-                  : QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                      : QApplication::activeWindow())
-    {
-    }
+    // The given owner, or else the window in use: the modal window now up, or else the
+    // active window, or else the one that the last modal window gave the activation back to,
+    // which the desktop may not have made active yet.
+    explicit ModalOwner(QWidget* given) : m_owner(given ? given : WindowInUse()) {}
     ~ModalOwner()
     {
-        if (m_owner && m_owner->isVisible()) m_owner->window()->activateWindow();
+        if (!m_owner || !m_owner->isVisible()) return;
+        QWidget* window = m_owner->window();
+        window->activateWindow();
+        ActivatedLast() = window;
     }
     ModalOwner(const ModalOwner&) = delete;
     ModalOwner& operator=(const ModalOwner&) = delete;
@@ -25,5 +25,19 @@ public:
     QWidget* widget() const { return m_owner; }
 
 private:
+    static QPointer<QWidget>& ActivatedLast()
+    {
+        static QPointer<QWidget> window;
+        return window;
+    }
+
+    static QWidget* WindowInUse()
+    {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        if (QWidget* active = QApplication::activeWindow()) return active;
+        QWidget* last = ActivatedLast();
+        return last && last->isVisible() ? last : nullptr;
+    }
+
     QPointer<QWidget> m_owner;
 };

@@ -1,34 +1,57 @@
 // The resource set and the application object of the class library's own tests.
 #include "platform/ui/button_test_dialog.h"
 #include "platform/ui/test_dialog.h"
+#include "platform/ui/test_frame.h"
 #include "platform/ui/test_view_dialog.h"
 #include "platform/ui/winapp.h"
+
+namespace {
+DialogTemplate TestDialogTemplate(DWORD exStyle)
+{
+    return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
+            exStyle,
+            0,
+            0,
+            200,
+            80,
+            "Test dialog",
+            8,
+            "MS Shell Dlg",
+            {
+                {kEditClass, kEditId, "", 7, 7, 100, 14, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+                {kButtonClass, IDOK, "OK", 140, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+                {kButtonClass, IDCANCEL, "Cancel", 140, 24, 50, 14, WS_TABSTOP},
+                {kStaticClass, IDC_STATIC, "&Name && more", 7, 40, 100, 8, 0},
+                {kStaticClass, kPlainLabelId, "A & B", 7, 50, 100, 8, SS_NOPREFIX},
+                {kButtonClass, kButtonId, "Press", 7, 24, 50, 14, WS_TABSTOP},
+            }};
+}
+}  // namespace
 
 const ResourceSet& ProgramResources()
 {
     static const ResourceSet set{
-        {{kTestStringId, "Test string"}},
-        {{kTestDialogId,
-          {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
-           0,
-           0,
-           0,
-           200,
-           80,
-           "Test dialog",
-           8,
-           "MS Shell Dlg",
-           {
-               {kEditClass, kEditId, "", 7, 7, 100, 14, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-               {kButtonClass, IDOK, "OK", 140, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-               {kButtonClass, IDCANCEL, "Cancel", 140, 24, 50, 14, WS_TABSTOP},
-               {kStaticClass, IDC_STATIC, "&Name && more", 7, 40, 100, 8, 0},
-               {kStaticClass, kPlainLabelId, "A & B", 7, 50, 100, 8, SS_NOPREFIX},
-               {kButtonClass, kButtonId, "Press", 7, 24, 50, 14, WS_TABSTOP},
-           }}},
+        {
+            {kTestStringId, "Test string"},
+            {kTestFrameId, "Test frame"},
+            {kHandledCommand, "Does what it says\nHandled"},
+            {kUnhandledCommand, "Would do more\nUnhandled"},
+            {IDS_IDLEMESSAGE, "Ready"},
+            {ID_INDICATOR_CAPS, "CAP"},
+            {ID_INDICATOR_NUM, "NUM"},
+            {ID_INDICATOR_SCRL, "SCRL"},
+        },
+        {{kTestDialogId, TestDialogTemplate(0)},
+         {kAppWindowDialogId, TestDialogTemplate(WS_EX_APPWINDOW)},
          {kButtonDialogId, ButtonTestTemplate()},
          {kViewDialogId, ViewDialogTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},
+        {{kTestFrameId,
+          {MenuPopup("&Edit",
+                     {
+                         MenuItem("&Handled", kHandledCommand),
+                         MenuItem("&Unhandled", kUnhandledCommand),
+                     })}}},
     };
     return set;
 }

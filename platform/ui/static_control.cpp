@@ -30,6 +30,7 @@ public:
 
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_GETDLGCODE) return DLGC_STATIC;
         if (message == STM_SETICON) {
             const HICON previous = m_icon;
             m_icon = reinterpret_cast<HICON>(wParam);

@@ -9,6 +9,7 @@
 
 inline constexpr UINT kTestStringId = 1;
 inline constexpr UINT kTestDialogId = 10;
+inline constexpr UINT kAppWindowDialogId = 12;  // the test dialog asking for a task-bar button
 inline constexpr int kEditId = 1000;
 inline constexpr int kButtonId = 1001;
 inline constexpr int kPlainLabelId = 1002;

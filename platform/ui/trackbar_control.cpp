@@ -225,6 +225,8 @@ public:
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+            case WM_GETDLGCODE:
+                return DLGC_WANTARROWS;
             case TBM_GETPOS:
                 return m_slider->sliderPosition();
             case TBM_GETRANGEMIN:

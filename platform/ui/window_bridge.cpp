@@ -79,6 +79,10 @@ WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classSt
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
         QObject::connect(shortcut, &QShortcut::activated, this,
                          [this] { ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0))); });
+        // Close's key in the system menu, also where no window manager takes it first.
+        auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), widget);
+        QObject::connect(close, &QShortcut::activated, this,
+                         [this] { Send(WM_SYSCOMMAND, SC_CLOSE, 0); });
     }
 }
 
@@ -284,8 +288,22 @@ void WindowBridge::SetClient(QWidget* client)
     if (m_widget) m_widget->setFocusProxy(client);
 }
 
+bool WindowBridge::TranslateControlKey(WindowBridge&, const QKeyEvent&)
+{
+    return false;
+}
+
 bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window of a control sees its keys first, whether or not an object is attached.
+    if (event->type() == QEvent::KeyPress && watched == client() && !IsTopLevel()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        WindowBridge* window = Of(m_widget->window());
+        if (window && window != this && window->TranslateControlKey(*this, *key)) {
+            key->accept();
+            return true;
+        }
+    }
     if (!m_owner) return false;
     if (watched == client()) return Dispatch(watched, event);
     // Around a client area of its own, the window's widget is only the edge; of its events,

@@ -12,6 +12,7 @@
 #include "platform/ui/wnd.h"
 
 class CMenu;
+class QKeyEvent;
 
 class WindowBridge : public QObject {
 public:
@@ -45,6 +46,9 @@ public:
     virtual LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Tells the parent what happened to this control: WM_COMMAND with the code.
     void Notify(UINT code);
+    // A key pressed in one of this window's controls, offered to the window before the
+    // control: true when the window took it (a dialog moves the focus with Tab and arrows).
+    virtual bool TranslateControlKey(WindowBridge& control, const QKeyEvent& key);
 
     // The painter of the paint in progress, or null outside painting.
     class QPainter* paintPainter() const { return m_paintPainter; }

@@ -312,6 +312,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
             widget->show();
             break;
     }
+    // Showing a window of its own makes it the active one, which takes the keyboard, also
+    // where no window manager activates what appears.
+    if (widget->isWindow() && nCmdShow != SW_HIDE && nCmdShow != SW_SHOWMINIMIZED &&
+        nCmdShow != SW_MINIMIZE) {
+        widget->activateWindow();
+    }
     return wasVisible;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Decoders for tests that check picture files: each reads a file with a library other than the
-// one that wrote it (libpng, libjpeg, giflib's reader, and a reader of its own for the simple
-// layout of BMP), so that a file that only its writer understands does not pass.
+// Decoders for tests that check picture files: each reads a file with Qt's reader of the
+// format, never with the library that wrote it, so that a file that only its writer
+// understands does not pass. The format is named, so a file of another format fails.
 #include <string>
 #include <vector>
 
@@ -24,3 +24,12 @@ DecodedPicture DecodePng(const std::string& path);
 
 // "bmp", "jpeg", "gif" or "png" by the file's first bytes; "" for anything else or no file.
 std::string PictureFormatOf(const std::string& path);
+
+// How a PNG file stores its pixels, from its header: the colour type (2 colour, 3 palette) and
+// the bits of one sample or palette index; both -1 when the file is no PNG.
+struct PngLayout {
+    int colourType = -1;
+    int bitDepth = -1;
+    int paletteEntries = -1;  // -1 without a palette
+};
+PngLayout PngLayoutOf(const std::string& path);

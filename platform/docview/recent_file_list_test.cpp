@@ -1,0 +1,88 @@
+// The recent-file list: newest first, each file once, at most its size, kept in the settings as
+// soon as it changes, and shown in the File menu in place of the item that asks for it.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/docview/recent_file_list.h"
+#include "platform/testing/file_dialogs.h"
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/menu.h"
+
+namespace {
+class RecentFiles : public ::testing::Test {
+protected:
+    CRecentFileList List() const { return CRecentFileList(4, "Test Company", "Recent Test"); }
+    static std::vector<CString> Entries(const CRecentFileList& list)
+    {
+        std::vector<CString> entries;
+        for (int i = 0; i < list.GetCount(); ++i)
+            entries.push_back(list[i]);
+        return entries;
+    }
+
+    testing_support::QtSettingsKeptAside settings;
+};
+
+TEST_F(RecentFiles, TheNewestComesFirstEachFileOnceAndTheOldestGoesBeyondTheSize)
+{
+    CRecentFileList list = List();
+    for (const char* path : {"/a", "/b", "/a", "/c", "/d", "/e"})
+        list.Add(path);
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/e", "/d", "/c", "/a"}));
+    EXPECT_EQ(list[4], "");
+    list.Remove(1);
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/e", "/c", "/a"}));
+
+    // What was written as it changed is what the next program reads.
+    CRecentFileList next = List();
+    next.ReadList();
+    EXPECT_EQ(Entries(next), Entries(list));
+    CRecentFileList smaller(2, "Test Company", "Recent Test");
+    smaller.ReadList();
+    EXPECT_EQ(Entries(smaller), (std::vector<CString>{"/e", "/c"}));
+}
+
+TEST_F(RecentFiles, TheMenuShowsTheEntriesInPlaceOfItsItemOrTheGreyedRecentFile)
+{
+    CMenu menu;
+    menu.AppendMenu(MF_STRING, ID_FILE_PRINT, "&Print...");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_APP_EXIT, "E&xit");
+    const auto texts = [&menu] {
+        std::vector<CString> all;
+        for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString text;
+            menu.GetMenuString(i, text, MF_BYPOSITION);
+            all.push_back(text);
+        }
+        return all;
+    };
+    const auto update = [&menu](const CRecentFileList& list) {
+        CCmdUI state(&menu, 2, menu.GetMenuItemCount());
+        list.UpdateMenu(&state);
+    };
+
+    CRecentFileList list = List();
+    list.Add("/tmp/one");
+    list.Add("/tmp/R&D notes");
+    update(list);
+    EXPECT_EQ(texts(), (std::vector<CString>{"&Print...", "", "&1 /tmp/R&&D notes", "&2 /tmp/one",
+                                             "", "E&xit"}))
+        << "an ampersand of a path is no mnemonic";
+    EXPECT_EQ(menu.GetMenuItemID(3), ID_FILE_MRU_FILE1 + 1);
+    EXPECT_FALSE(menu.GetMenuState(2, MF_BYPOSITION) & MF_GRAYED);
+
+    // The next update replaces the entries of the last one.
+    list.Remove(0);
+    update(list);
+    EXPECT_EQ(texts(), (std::vector<CString>{"&Print...", "", "&1 /tmp/one", "", "E&xit"}));
+    list.Remove(0);
+    update(list);
+    EXPECT_EQ(texts(), (std::vector<CString>{"&Print...", "", "Recent File", "", "E&xit"}));
+    EXPECT_TRUE(menu.GetMenuState(2, MF_BYPOSITION) & MF_GRAYED);
+}
+}  // namespace

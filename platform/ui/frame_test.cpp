@@ -1,0 +1,115 @@
+// A frame's menus and status bar on real widgets, driven by the keys and the mouse as a user
+// does.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+#include "platform/testing/idle.h"
+#include "platform/testing/modal.h"
+#include "platform/ui/test_frame.h"
+#include "platform/ui/window_bridge.h"
+
+using testing_support::LetIdle;
+
+namespace {
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new CTestFrame;  // deletes itself with its window
+        ASSERT_TRUE(frame->LoadFrame(kTestFrameId));
+        window = qobject_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+        ASSERT_NE(window, nullptr);
+        frame->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        LetIdle();
+    }
+
+    void TearDown() override
+    {
+        if (window) frame->DestroyWindow();
+        LetIdle();
+    }
+
+    // Opens the Edit menu as a user does; null when it does not come up.
+    QMenu* OpenEdit()
+    {
+        QMenu* edit = window->menuBar()->actions().front()->menu();
+        edit->popup(window->mapToGlobal(QPoint(10, 10)));
+        return testing_support::WaitFor([edit] { return edit->isVisible(); }) ? edit : nullptr;
+    }
+
+    CString Prompt() { return frame->StatusBar()->GetPaneText(0); }
+
+    CTestFrame* frame = nullptr;
+    QPointer<QMainWindow> window;
+};
+
+TEST_F(Frame, AGreyedItemIsHighlightedAndPromptsButChoosingItDoesNothing)
+{
+    QMenu* edit = OpenEdit();
+    ASSERT_NE(edit, nullptr);
+    QAction* handled = edit->actions()[0];
+    QAction* unhandled = edit->actions()[1];
+    EXPECT_TRUE(handled->isEnabled());
+    EXPECT_FALSE(unhandled->isEnabled()) << "nobody handles its command";
+
+    std::vector<CString> prompts;
+    std::vector<QAction*> highlighted;
+    const auto look = [&] {
+        prompts.push_back(Prompt());
+        highlighted.push_back(edit->activeAction());
+    };
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+        QTest::keyClick(edit, key);
+        look();
+    }
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const bool openAfterReturn = edit->isVisible();
+    QTest::mouseMove(edit, edit->actionGeometry(handled).center());
+    look();
+    QTest::mouseMove(edit, edit->actionGeometry(unhandled).center());
+    look();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(unhandled).center());
+    LetIdle();
+    EXPECT_TRUE(frame->m_carriedOut.empty());
+
+    EXPECT_EQ(prompts,
+              (std::vector<CString>{"Does what it says", "Would do more", "Does what it says",
+                                    "Does what it says", "Would do more"}));
+    EXPECT_EQ(highlighted, (std::vector<QAction*>{handled, unhandled, handled, handled, unhandled}))
+        << "the arrows go round through the greyed item";
+    EXPECT_TRUE(openAfterReturn) << "Enter on a greyed item leaves the menu open";
+
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Return);
+    LetIdle();
+    EXPECT_EQ(frame->m_carriedOut, std::vector<UINT>({kHandledCommand}));
+    EXPECT_EQ(Prompt(), "Ready") << "the menu closed";
+}
+
+TEST_F(Frame, TheLockIndicatorsFollowTheLockKeysOnBothWays)
+{
+    struct Lock {
+        Qt::Key key;
+        int pane;
+        const char* text;
+    };
+    const Lock locks[] = {
+        {Qt::Key_CapsLock, 1, "CAP"}, {Qt::Key_NumLock, 2, "NUM"}, {Qt::Key_ScrollLock, 3, "SCRL"}};
+    for (const Lock& lock : locks) {
+        std::vector<CString> shown{frame->StatusBar()->GetPaneText(lock.pane)};
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(window->windowHandle(), lock.key);
+            LetIdle();
+            shown.push_back(frame->StatusBar()->GetPaneText(lock.pane));
+        }
+        EXPECT_EQ(shown, (std::vector<CString>{"", lock.text, ""})) << lock.text;
+    }
+}
+}  // namespace

@@ -1,0 +1,230 @@
+// Writer driven as a user drives it: typing marks the document modified, and every command that
+// would lose the change asks first and does what the answer says; Save, Open and the recent
+// files store and load the text as one string.
+#include "platform/core/testing/scratch_folder.h"
+#include "shell/document_program_fixture.h"
+#include "writer/writer.h"
+#include "writer/writerdoc.h"
+#include "writer/writerview.h"
+
+namespace {
+// "Привет" in code page 1251.
+const QByteArray kPrivet("\xCF\xF0\xE8\xE2\xE5\xF2");
+
+class Writer : public DocumentProgram {
+protected:
+    CWriterDoc* Doc() const { return dynamic_cast<CWriterDoc*>(Document()); }
+    QByteArray Text() const
+    {
+        const CString& text = Doc()->m_strText;
+        return QByteArray(text.GetString(), text.GetLength());
+    }
+    bool Running() const { return app.m_pMainWnd != nullptr; }
+    // The entries of the recent-file list as the File menu shows them.
+    QStringList RecentEntries() const
+    {
+        QStringList entries;
+        for (const QString& item : Items("&File")) {
+            if (item.startsWith('&') && item.size() > 2 && item[1].isDigit() && item[2] == ' ')
+                entries << item;
+        }
+        return entries;
+    }
+};
+
+TEST_F(Writer, TypingMarksTheDocumentModifiedAndSavingClearsIt)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Document()->IsModified());
+    Type("a");
+    EXPECT_TRUE(Document()->IsModified());
+    WhenFileDialogChoose("saved");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(Bytes("saved"), StoredString("a"));
+
+    // Nothing is lost now: New asks nothing and empties the view.
+    EXPECT_FALSE(AskedDuring([&] { Choose("&New\tCtrl+N"); }));
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(Caption(), "Untitled - Writer");
+    // Open of the saved file brings the text back without a question either.
+    WhenFileDialogChoose("saved");
+    EXPECT_FALSE(AskedDuring([&] { Choose("&Open...\tCtrl+O"); }));
+    EXPECT_EQ(Text(), "a");
+    EXPECT_EQ(Caption(), "saved - Writer");
+}
+
+TEST_F(Writer, EachCommandThatWouldLoseAChangeAsksAndDoesWhatTheAnswerSays)
+{
+    WriteFile("other", StoredString("xy"));
+    struct Case {
+        const char* command;
+        const char* answer;
+        bool textKept;  // after the command, the typed text is still there
+        bool running;
+    };
+    const Case cases[] = {
+        {"new", "&No", false, true},    {"new", "Cancel", true, true},
+        {"open", "&No", false, true},   {"open", "Cancel", true, true},
+        {"exit", "&No", false, false},  {"exit", "Cancel", true, true},
+        {"close", "&No", false, false}, {"close", "Cancel", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.answer);
+        ASSERT_TRUE(Start());
+        Type("abc");
+        QString question;
+        const std::string command = c.command;
+        if (command == "open") {
+            // The file is chosen first; the question comes before it replaces the text.
+            WhenFileDialogChoose("other", [&](QWidget* dialog) {
+                WhenAsked(c.answer, &question, {}, dialog);
+            });
+        } else {
+            WhenAsked(c.answer, &question);
+        }
+        if (command == "new") {
+            Choose("&New\tCtrl+N");
+        } else if (command == "open") {
+            Choose("&Open...\tCtrl+O");
+        } else if (command == "exit") {
+            Choose("E&xit");
+        } else {
+            window->close();  // the close box
+        }
+        EXPECT_TRUE(question.contains("Save changes")) << question.toStdString();
+        EXPECT_EQ(Running(), c.running);
+        if (Running()) {
+            EXPECT_EQ(Text() == "abc", c.textKept) << Text().toStdString();
+            EXPECT_EQ(Document()->IsModified(), c.textKept);
+        }
+        if (command == "open" && !c.textKept) {
+            EXPECT_EQ(Text(), "xy");
+        }
+        Quit();
+    }
+    EXPECT_TRUE(FolderEntries() == QStringList{"other"}) << "No and Cancel save nothing";
+}
+
+TEST_F(Writer, YesSavesFirstAndAnUntitledDocumentGoesThroughSaveAs)
+{
+    ASSERT_TRUE(Start());
+    Type("abc");
+    // Yes, and a name: saved, then made new.
+    WhenAsked("&Yes", nullptr, [&](QWidget* box) { WhenFileDialogChoose("kept", {}, box); });
+    Choose("&New\tCtrl+N");
+    EXPECT_EQ(Bytes("kept"), StoredString("abc"));
+    EXPECT_EQ(Text(), "");
+
+    // Yes, but the Save As dialog is cancelled: the command is cancelled with it.
+    Type("de");
+    WhenAsked("&Yes", nullptr, [&](QWidget* box) { WhenFileDialogCancel(box); });
+    Choose("E&xit");
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(Text(), "de");
+    EXPECT_TRUE(Document()->IsModified());
+
+    // Yes on a document that has its file saves there without a dialog.
+    WhenFileDialogChoose("second");
+    Choose("Save &As...");
+    Type("f");
+    WhenAsked("&Yes");
+    Choose("E&xit");
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Bytes("second"), StoredString("def"));
+}
+
+TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Items("&File").contains("Recent File")) << "greyed while the list is empty";
+    Type("one");
+    WhenFileDialogChoose("first");
+    Choose("Save &As...");
+    Choose("&New\tCtrl+N");
+    Type("two");
+    WhenFileDialogChoose("second");
+    Choose("Save &As...");
+    Quit();
+
+    ASSERT_TRUE(Start());
+    const QString first = "&2 " + PathOf("first");
+    const QString second = "&1 " + PathOf("second");
+    EXPECT_EQ(RecentEntries(), (QStringList{second, first})) << "newest first";
+    EXPECT_FALSE(Items("&File").contains("Recent File"));
+    Choose(first);
+    EXPECT_EQ(Text(), "one");
+    EXPECT_EQ(RecentEntries(), (QStringList{"&1 " + PathOf("first"), "&2 " + PathOf("second")}));
+
+    // A change asks first; Cancel keeps everything, the list too.
+    Type("!");
+    WhenAsked("Cancel");
+    Choose("&2 " + PathOf("second"));
+    EXPECT_EQ(Text(), "one!");
+
+    // A file that has gone is reported and leaves the list.
+    QFile::remove(PathOf("second"));
+    QString message;
+    WhenAsked("&No", nullptr, [&](QWidget* box) { WhenAsked("OK", &message, {}, box); });
+    Choose("&2 " + PathOf("second"));
+    EXPECT_TRUE(message.contains("second")) << message.toStdString();
+    EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")});
+    Quit();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")}) << "and stays out of it";
+}
+
+
+TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
+{
+    ASSERT_TRUE(Start());
+    Type("old");
+    WhenFileDialogChoose("notes");
+    Choose("Save &As...");
+    ASSERT_EQ(Bytes("notes"), StoredString("old"));
+    Type(QString(40, 'x'));
+
+    QString message;
+    {
+        const scratch::FileSizeLimit full(16);
+        WhenAsked("OK", &message);
+        Key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(message.contains("notes")) << message.toStdString();
+    EXPECT_EQ(Bytes("notes"), StoredString("old")) << "byte for byte";
+    EXPECT_TRUE(Document()->IsModified());
+    EXPECT_EQ(FolderEntries(), QStringList{"notes"}) << "no debris";
+
+    // The question still comes, and the change can be saved once there is room.
+    WhenAsked("&Yes");
+    Choose("E&xit");
+    EXPECT_EQ(Bytes("notes"), StoredString("old" + QByteArray(40, 'x')));
+}
+
+TEST_F(Writer, FilesOfEitherTextProgramHoldOneStoredStringAndNothingElse)
+{
+    // What Serializer writes for the same typing (its tests check the same bytes).
+    const QByteArray serializers = StoredString(kPrivet + "\t\b\r");
+    WriteFile("from serializer", serializers);
+    ASSERT_TRUE(Start({FromQt(PathOf("from serializer"))}));
+    EXPECT_EQ(Text(), kPrivet + "\t\b\r");
+    Choose("&New\tCtrl+N");
+    Type("Привет");
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Return);
+    WhenFileDialogChoose("from writer");
+    Choose("&Save\tCtrl+S");
+    EXPECT_EQ(Bytes("from writer"), serializers);
+
+    // An empty text is its prefix alone; a long one has the longer prefix.
+    Choose("&New\tCtrl+N");
+    WhenFileDialogChoose("empty");
+    Choose("Save &As...");
+    EXPECT_EQ(Bytes("empty"), QByteArray(1, '\0'));
+    WriteFile("long", QByteArray("\xFF\x2C\x01", 3) + QByteArray(300, 'q'));
+    WhenFileDialogChoose("long");
+    Choose("&Open...\tCtrl+O");
+    EXPECT_EQ(Text(), QByteArray(300, 'q'));
+}
+}  // namespace
