@@ -178,7 +178,8 @@ std::vector<WordOnPage> WordsOf(const QString& pdf)
     if (!pdftotext.waitForFinished(20000)) return {};
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
     const auto size = page.match(html);
     if (!size.hasMatch()) return {};
     const double width = size.captured(1).toDouble();
@@ -186,8 +187,8 @@ std::vector<WordOnPage> WordsOf(const QString& pdf)
     std::vector<WordOnPage> words;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        words.push_back({m.captured(3), m.captured(1).toDouble() / width,
-                         m.captured(2).toDouble() / height});
+        words.push_back(
+            {m.captured(3), m.captured(1).toDouble() / width, m.captured(2).toDouble() / height});
     }
     return words;
 }

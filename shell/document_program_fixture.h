@@ -138,34 +138,42 @@ protected:
     {
         const QString path =
             name.isEmpty() || QDir::isAbsolutePath(name) ? name : folder.filePath(name);
-        testing_support::WhenModal([path, then](QWidget* dialog) {
-            if (then) then(dialog);
-            if (path.isEmpty()) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            } else {
-                testing_support::ChooseFile(dialog, 0, path);
-            }
-        }, skip);
+        testing_support::WhenModal(
+            [path, then](QWidget* dialog) {
+                if (then) then(dialog);
+                if (path.isEmpty()) {
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                } else {
+                    testing_support::ChooseFile(dialog, 0, path);
+                }
+            },
+            skip);
     }
-    void WhenFileDialogCancel(QWidget* skip = nullptr) { WhenFileDialogChoose(QString(), {}, skip); }
+    void WhenFileDialogCancel(QWidget* skip = nullptr)
+    {
+        WhenFileDialogChoose(QString(), {}, skip);
+    }
     // The next message box is answered with the button labelled answer; its text goes to
     // *text when text is given. What comes up after it (a file dialog, another box) is answered
     // by then, which is given the box: the answers it gives skip the box.
     void WhenAsked(const QString& answer, QString* text = nullptr,
                    std::function<void(QWidget* box)> then = {}, QWidget* skip = nullptr)
     {
-        testing_support::WhenModal([answer, text, then](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                ADD_FAILURE() << "no message box came up but " << modal->windowTitle().toStdString();
-                return;
-            }
-            if (text) *text = box->text();
-            QPushButton* button = testing_support::ButtonNamed(box, answer);
-            ASSERT_NE(button, nullptr) << answer.toStdString();
-            if (then) then(box);
-            QTest::mouseClick(button, Qt::LeftButton);
-        }, skip);
+        testing_support::WhenModal(
+            [answer, text, then](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) {
+                    ADD_FAILURE() << "no message box came up but "
+                                  << modal->windowTitle().toStdString();
+                    return;
+                }
+                if (text) *text = box->text();
+                QPushButton* button = testing_support::ButtonNamed(box, answer);
+                ASSERT_NE(button, nullptr) << answer.toStdString();
+                if (then) then(box);
+                QTest::mouseClick(button, Qt::LeftButton);
+            },
+            skip);
     }
 
     // Whether a message box (a question) came up while step ran; one that does is closed.
@@ -201,7 +209,8 @@ protected:
     // The names in the test's folder: a failed save leaves no debris there.
     QStringList FolderEntries() const
     {
-        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     CWinApp& app = *CurrentApp();

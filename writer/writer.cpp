@@ -1,10 +1,10 @@
 #include "writer/writer.h"
 
 #include "platform/ui/command_ids.h"
-#include "writer/writerdoc.h"
-#include "writer/writerview.h"
 #include "shell/aboutdlg.h"
 #include "shell/document_startup.h"
+#include "writer/writerdoc.h"
+#include "writer/writerview.h"
 
 CWriterApp theApp;
 

@@ -1,9 +1,9 @@
 // Writer driven as a user drives it: typing marks the document modified, and every command that
 // would lose the change asks first and does what the answer says; Save, Open and the recent
 // files store and load the text as one string.
+#include "writer/writer.h"
 #include "platform/core/testing/scratch_folder.h"
 #include "shell/document_program_fixture.h"
-#include "writer/writer.h"
 #include "writer/writerdoc.h"
 #include "writer/writerview.h"
 
@@ -77,9 +77,8 @@ TEST_F(Writer, EachCommandThatWouldLoseAChangeAsksAndDoesWhatTheAnswerSays)
         const std::string command = c.command;
         if (command == "open") {
             // The file is chosen first; the question comes before it replaces the text.
-            WhenFileDialogChoose("other", [&](QWidget* dialog) {
-                WhenAsked(c.answer, &question, {}, dialog);
-            });
+            WhenFileDialogChoose(
+                "other", [&](QWidget* dialog) { WhenAsked(c.answer, &question, {}, dialog); });
         } else {
             WhenAsked(c.answer, &question);
         }
@@ -173,7 +172,6 @@ TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
     ASSERT_TRUE(Start());
     EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")}) << "and stays out of it";
 }
-
 
 TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
 {

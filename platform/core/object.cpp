@@ -61,7 +61,10 @@ const CRuntimeClass* CRuntimeClass::FromName(const char* className)
     return it == Registry().end() ? nullptr : it->second;
 }
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classRecord; }
+const CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return &classRecord;
+}
 
 void CObject::AssertValid() const {}
 
@@ -71,7 +74,10 @@ void CObject::Dump(CDumpContext& dc) const
        << "\n";
 }
 
-void* CObject::operator new(std::size_t size) { return ::operator new(size); }
+void* CObject::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
 
 void* CObject::operator new(std::size_t size, AllocationSite site)
 {
@@ -86,7 +92,10 @@ void CObject::operator delete(void* p)
     ::operator delete(p);
 }
 
-void CObject::operator delete(void* p, AllocationSite) { CObject::operator delete(p); }
+void CObject::operator delete(void* p, AllocationSite)
+{
+    CObject::operator delete(p);
+}
 
 CDumpContext& CDumpContext::operator<<(const char* text)
 {
@@ -94,7 +103,10 @@ CDumpContext& CDumpContext::operator<<(const char* text)
     return *this;
 }
 
-CDumpContext& CDumpContext::operator<<(long value) { return *this << std::to_string(value); }
+CDumpContext& CDumpContext::operator<<(long value)
+{
+    return *this << std::to_string(value);
+}
 
 CDumpContext& CDumpContext::operator<<(const void* pointer)
 {
@@ -141,7 +153,8 @@ void ReportLiveObjects()
         const auto lines = LiveObjects();
         if (lines.empty()) return;
         Write("Detected memory leaks!\n");
-        for (const auto& line : lines) Write(line);
+        for (const auto& line : lines)
+            Write(line);
     }
 }
 

@@ -25,7 +25,7 @@ struct CRuntimeClass {
     const char* m_lpszClassName;
     const CRuntimeClass* m_pBaseClass;
     CObject* (*m_pfnCreateObject)();  // null unless the class is dynamically creatable
-    UINT m_wSchema;                    // kNotSerializable unless the class is serializable
+    UINT m_wSchema;                   // kNotSerializable unless the class is serializable
 
     static constexpr UINT kNotSerializable = 0xFFFF;
 

@@ -34,7 +34,8 @@ BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
         start = lineFeed + 1;
     }
     const int end = m_strDocStrings.Find('\n', start);
-    rString = m_strDocStrings.Mid(start, end < 0 ? m_strDocStrings.GetLength() - start : end - start);
+    rString =
+        m_strDocStrings.Mid(start, end < 0 ? m_strDocStrings.GetLength() - start : end - start);
     return !rString.IsEmpty();
 }
 
@@ -42,7 +43,7 @@ CDocument* CDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisibl
 {
     CDocument* document = nullptr;
     return OpenDocument(lpszPathName, bMakeVisible, &document) == Outcome::opened ? document
-                                                                                    : nullptr;
+                                                                                  : nullptr;
 }
 
 void CDocTemplate::InitDocument(CDocument* pDoc) const

@@ -52,8 +52,8 @@ public:
     UINT GetResourceId() const { return m_nIDResource; }
 
 protected:
-    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
-                 const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass);
+    CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                 const CRuntimeClass* pViewClass);
 
     // A new document object of the template's class, or null.
     CDocument* CreateNewDocument() const;

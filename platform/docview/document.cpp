@@ -64,7 +64,8 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
     m_strPathName = FromQt(file.absoluteFilePath());
     SetTitle(FromQt(file.fileName()));
     if (bAddToMRU) {
-        if (CWinApp* app = CurrentApp()) DocumentManager::Of(*app).AddToRecentFileList(m_strPathName);
+        if (CWinApp* app = CurrentApp())
+            DocumentManager::Of(*app).AddToRecentFileList(m_strPathName);
     }
 }
 

@@ -51,8 +51,9 @@ public:
 
     BOOL Start(CFrameWnd& frame)
     {
-        if (!Create(PlainWindowClass(0, LoadStandardCursor(IDC_ARROW), ClassBrush(COLOR_WINDOW + 1)),
-                    nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &frame, IDW_PANE_FIRST))
+        if (!Create(
+                PlainWindowClass(0, LoadStandardCursor(IDC_ARROW), ClassBrush(COLOR_WINDOW + 1)),
+                nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &frame, IDW_PANE_FIRST))
             return FALSE;
         BuildContent(frame);
         m_view.SetDlgCtrlID(kPaneSaved);

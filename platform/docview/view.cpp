@@ -40,8 +40,9 @@ CFrameWnd* CView::GetParentFrame() const
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!cs.lpszClass) {
-        cs.lpszClass = PlainWindowClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                                        LoadStandardCursor(IDC_ARROW), ClassBrush(COLOR_WINDOW + 1));
+        cs.lpszClass =
+            PlainWindowClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadStandardCursor(IDC_ARROW),
+                             ClassBrush(COLOR_WINDOW + 1));
     }
     return TRUE;
 }

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 TEST(ImageSaveOntoSpecialFiles, FailsAndLeavesThePipeTheDeviceAndTheLinksAsTheyWere)
 {
-    scratch::ScratchFolder folder("image_save_special");
+    scratch::ScratchFolder folder("image_save_pipes_devices");
     ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0600), 0);
     fs::create_symlink("pipe.png", folder.Path() / "link to pipe.bmp");
     std::vector<std::string> names = {"pipe.png", "link to pipe.bmp"};

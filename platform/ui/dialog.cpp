@@ -117,10 +117,21 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
     const CRect frame = DialogUnitsToPixels(
         CRect(dialog->x, dialog->y, dialog->x + dialog->cx, dialog->y + dialog->cy), base);
 
-    const CREATESTRUCT cs{nullptr,        nullptr,        0,
-                          frame.Height(), frame.Width(),  frame.top,
-                          frame.left,     dialog->style,  dialog->caption,
-                          "#32770",       dialog->exStyle};
+    // An owned dialog's position counts from its owner's top-left corner, so that it comes up
+    // over the window it belongs to also where no window manager places it.
+    const QPoint origin =
+        owner && !ownWindow ? owner->window()->mapToGlobal(QPoint(0, 0)) : QPoint();
+    const CREATESTRUCT cs{nullptr,
+                          nullptr,
+                          0,
+                          frame.Height(),
+                          frame.Width(),
+                          frame.top + origin.y(),
+                          frame.left + origin.x(),
+                          dialog->style,
+                          dialog->caption,
+                          "#32770",
+                          dialog->exStyle};
     auto* bridge = new DialogBridge(widget, cs);
     bridge->Attach(this);
     bridge->SetText(ToQt(dialog->caption));

@@ -247,4 +247,25 @@ TEST(Dialog, AnUnownedDialogOrOneAskingForATaskBarButtonIsAWindowOfItsOwn)
     EXPECT_EQ(appWindow.transientParent, nullptr);
     EXPECT_TRUE(appWindow.modal) << "it still keeps the input from its owner";
 }
+
+TEST(Dialog, AnOwnedDialogComesUpWhereItsTemplateSaysFromItsOwnersCorner)
+{
+    CTestDlg dlg;
+    QPoint ownerCorner, ownedAt;
+    WhenModal([&](QWidget* dialog) {
+        dialog->move(120, 80);
+        ownerCorner = dialog->mapToGlobal(QPoint(0, 0));
+        CDialog owned(kTestDialogId, &dlg);
+        WhenModal(
+            [&ownedAt](QWidget* second) {
+                ownedAt = second->geometry().topLeft();
+                second->close();
+            },
+            dialog);
+        owned.DoModal();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(ownedAt, ownerCorner) << "the test template stands at (0, 0)";
+}
 }  // namespace

@@ -2,8 +2,8 @@
 // CFrameWnd: a main window with a menu, accelerator keys, control bars along its edges and one
 // pane, the child window with IDW_PANE_FIRST, which always fills what the bars leave free.
 // Commands of the menu, the keys and the bars go through OnCmdMsg; a frame offers them to its
-// active view, to itself, then to the application. Before a menu opens and whenever the program is idle, each
-// item and button is enabled only while the routing chain handles its command. The frame
+// active view, to itself, then to the application. Before a menu opens and whenever the program is
+// idle, each item and button is enabled only while the routing chain handles its command. The frame
 // deletes itself when its window is destroyed; when it was the application's main window, the
 // message loop ends with it.
 #include <memory>

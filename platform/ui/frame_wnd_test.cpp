@@ -163,19 +163,18 @@ TEST_F(Frames, ClosingTheMainFrameAsksItsDocumentsAndStaysWhenTheUserCancels)
     CurrentApp()->m_pDocManager = std::make_unique<AnsweringDocuments>(TRUE);
     frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);  // the system menu's Close
     EXPECT_EQ(journal, (std::vector<std::string>{"asked", "documents closed", "frame destroyed",
-                                                  "pane destroyed, parent there", "frame gone"}));
+                                                 "pane destroyed, parent there", "frame gone"}));
     EXPECT_EQ(CurrentApp()->m_pMainWnd, nullptr);
 }
 
 TEST_F(Frames, DestroyingAWindowTellsItThenEachOfItsChildrenWhileTheirParentsStand)
 {
     JournalView inner("inner");
-    ASSERT_TRUE(inner.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10),
-                             view.get(), 1));
+    ASSERT_TRUE(
+        inner.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), view.get(), 1));
     frame->DestroyWindow();
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"frame destroyed", "pane destroyed, parent there",
-                                        "inner destroyed, parent there", "frame gone"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"frame destroyed", "pane destroyed, parent there",
+                                                 "inner destroyed, parent there", "frame gone"}));
     EXPECT_EQ(view->m_hWnd, nullptr);
     EXPECT_EQ(inner.m_hWnd, nullptr);
 }
@@ -216,7 +215,7 @@ public:
         pCmdUI->SetText("&1 first");
         pCmdUI->Enable(TRUE);
         pCmdUI->m_pMenu->InsertMenu(pCmdUI->m_nIndex + 1, MF_BYPOSITION | MF_GRAYED, 201,
-                                     "&2 second");
+                                    "&2 second");
     }
     void OnEntry() {}
 

@@ -23,8 +23,8 @@ BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
     std::size_t at = m_items.size();
     if (nFlags & MF_BYPOSITION) {
         at = std::min<std::size_t>(nPosition, m_items.size());
-    } else if (const Item* item = FindItem(nPosition, nFlags); item && item >= m_items.data() &&
-                                                               item < m_items.data() + m_items.size()) {
+    } else if (const Item* item = FindItem(nPosition, nFlags);
+               item && item >= m_items.data() && item < m_items.data() + m_items.size()) {
         at = static_cast<std::size_t>(item - m_items.data());
     } else {
         return FALSE;
