@@ -19,9 +19,11 @@ constexpr int kWaitForMs = 2000;
 // A check that failed inside the action leaves the modal windows up that it meant to answer:
 // they are closed, so that the test goes on to report the failure instead of waiting in the
 // modal run until its time runs out.
-void CloseModalsAfterFailure()
+void CloseModalsAfterFailure(QWidget* answered)
 {
     if (!::testing::Test::HasFailure()) return;
+    // The window answered may run modally without being modal to Qt (a main dialog).
+    if (answered && answered->isVisible()) answered->close();
     while (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
         if (QApplication::activeModalWidget() == modal) modal->hide();
@@ -35,8 +37,9 @@ void Poll(std::function<QWidget*()> find, std::function<void(QWidget*)> action, 
         // A window that is up takes keys only once the desktop has made it active.
         QWidget* widget = find();
         if (widget && widget->isVisible() && (widget->isActiveWindow() || waited > kActivationMs)) {
+            const QPointer<QWidget> answered(widget);
             action(widget);
-            CloseModalsAfterFailure();
+            CloseModalsAfterFailure(answered);
         } else if (waited < kPatienceMs) {
             Poll(std::move(find), std::move(action), waited + 10);
         }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -267,5 +268,27 @@ TEST(Dialog, AnOwnedDialogComesUpWhereItsTemplateSaysFromItsOwnersCorner)
     });
     dlg.DoModal();
     EXPECT_EQ(ownedAt, ownerCorner) << "the test template stands at (0, 0)";
+}
+
+// Run only in a child process, by the test after it: a check that fails in the answer to a dialog
+// and leaves the dialog open.
+TEST(ModalAnswers, DISABLED_ACheckFailsInsideTheAnswer)
+{
+    CTestDlg dlg;
+    WhenModal([](QWidget*) { ADD_FAILURE() << "the check inside the answer failed"; });
+    dlg.DoModal();
+}
+
+TEST(ModalAnswers, AFailedCheckInsideAnAnswerEndsTheModalRunAndTheTestFails)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests",
+                 "--gtest_filter=ModalAnswers.DISABLED_ACheckFailsInsideTheAnswer"});
+    // Left open, the dialog would keep the child in its modal run for good.
+    ASSERT_TRUE(child.waitForFinished(60000)) << "the modal run went on";
+    EXPECT_NE(child.exitCode(), 0);
+    EXPECT_TRUE(child.readAll().contains("the check inside the answer failed"));
 }
 }  // namespace
