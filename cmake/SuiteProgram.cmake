@@ -35,8 +35,9 @@ endfunction()
 # the program's installed command, menu entry and icons (cmake/ProgramInstall.cmake).
 function(suite_program name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    # The tests of a program print through its view into PDF files.
     suite_library(${name}_lib WHOLE TESTS ${name} DEPENDS shell ${ARG_DEPENDS}
-        TEST_DEPENDS Qt6::Widgets Qt6::Test)
+        TEST_DEPENDS Qt6::Widgets Qt6::PrintSupport Qt6::Test)
     add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
     suite_install_program(${name})

@@ -1,13 +1,9 @@
 // Key driven as a user drives it: every typed character is appended to the text, which the
 // view draws centred in its client area, on the screen and on the printed page alike.
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include "key/key.h"
 #include "key/keydoc.h"
 #include "key/keyview.h"
-#include "platform/docview/document_manager.h"
 #include "shell/drawn_text.h"
 #include "shell/empty_file_checks.h"
 
@@ -84,36 +80,22 @@ TEST_F(Key, PrintingCentresTheTextOnTheViewsClientAreaNotOnThePage)
     ASSERT_TRUE(Start());
     SizeClient(400, 300);
     Type("Printed");
-    QPrinter& printer = DocumentManager::Of(app).Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PathOf("printed.pdf"));
-    testing_support::WhenModal([](QWidget* dialog) {
-        QPushButton* print = testing_support::ButtonNamed(dialog, "&Print");
-        ASSERT_NE(print, nullptr);
-        QTest::mouseClick(print, Qt::LeftButton);
-    });
+    const QPrinter& printer = WhenPrintingWritePdf("printed.pdf");
     DocumentProgram::Key(Qt::Key_P, Qt::ControlModifier);
 
     // Where the printed word lies on the page, in points.
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", PathOf("printed.pdf"), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished());
-    const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    const QRegularExpressionMatch word =
-        QRegularExpression(
-            R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Printed<)re")
-            .match(words);
-    ASSERT_TRUE(word.hasMatch()) << words.toStdString();
-    const QPointF centre((word.captured(1).toDouble() + word.captured(3).toDouble()) / 2,
-                         (word.captured(2).toDouble() + word.captured(4).toDouble()) / 2);
+    const PrintedPage page = FirstPageOf(PathOf("printed.pdf"));
+    ASSERT_EQ(page.words.size(), 1u);
+    ASSERT_EQ(page.words[0].text, "Printed");
+    const QPointF centre = page.words[0].box.center();
 
     // The view's centre, (200, 150), in the printer's pixels from the printable area's corner.
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
     const qreal pointsPerPixel = 72.0 / printer.resolution();
     const QPointF expected(printable.left() + 200 * pointsPerPixel,
                            printable.top() + 150 * pointsPerPixel);
-    EXPECT_NEAR(centre.x(), expected.x(), 1.0) << words.toStdString();
-    EXPECT_NEAR(centre.y(), expected.y(), 1.0) << words.toStdString();
+    EXPECT_NEAR(centre.x(), expected.x(), 1.0);
+    EXPECT_NEAR(centre.y(), expected.y(), 1.0);
     EXPECT_EQ(Text(), "Printed") << "printing changes nothing";
 }
 

@@ -2,13 +2,12 @@
 // typed characters are drawn from there, and the caret stands behind the last one, as the
 // screen shows it.
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QStyleHints>
 
 #include "mouse/mouse.h"
 #include "mouse/mousedoc.h"
 #include "mouse/mouseview.h"
-#include "platform/docview/document_manager.h"
+#include "platform/testing/widgets.h"
 #include "shell/drawn_text.h"
 #include "shell/empty_file_checks.h"
 
@@ -18,16 +17,7 @@ using drawn_text::DrawnOver;
 using drawn_text::HeightOf;
 using drawn_text::WidthOf;
 
-// plain with the pixels of rect inverted, as a caret there shows it.
-QImage WithCaret(QImage plain, const QRect& rect)
-{
-    const QRect inside = rect & plain.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            plain.setPixel(x, y, plain.pixel(x, y) ^ 0x00FFFFFF);
-    }
-    return plain;
-}
+using testing_support::WithCaret;
 
 class Mouse : public EmptyFileProgram {
 protected:
@@ -166,14 +156,7 @@ TEST_F(Mouse, PrintingAndThePreviewLeaveTheCaretOnTheScreenAsItWas)
     ASSERT_TRUE(Start());
     Click(QPoint(100, 50));
     Type("printed");
-    QPrinter& printer = DocumentManager::Of(app).Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PathOf("printed.pdf"));
-    testing_support::WhenModal([](QWidget* dialog) {
-        QPushButton* print = testing_support::ButtonNamed(dialog, "&Print");
-        ASSERT_NE(print, nullptr);
-        QTest::mouseClick(print, Qt::LeftButton);
-    });
+    WhenPrintingWritePdf("printed.pdf");
     Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(PathOf("printed.pdf")));
     ExpectShown(QPoint(100, 50), "printed");

@@ -1,12 +1,8 @@
 // Serializer driven as a user drives it: typed characters go into the record and onto the
 // screen, and the File commands store and load the record as one string and nothing else.
 #include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include "platform/core/code_page.h"
-#include "platform/docview/document_manager.h"
 #include "serializer/serializer.h"
 #include "serializer/serializerdoc.h"
 #include "serializer/serializerview.h"
@@ -166,53 +162,24 @@ TEST_F(Serializer, TheRecordDrawsItsTextAtTheTopLeftCornerOfTheView)
     EXPECT_LE(top, 6);
 }
 
-// Where pdftotext found each word of a PDF file's first page, as fractions of the page.
-struct WordOnPage {
-    QString text;
-    double left, top;
-};
-std::vector<WordOnPage> WordsOf(const QString& pdf)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    if (!pdftotext.waitForFinished(20000)) return {};
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-    const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
-    const auto size = page.match(html);
-    if (!size.hasMatch()) return {};
-    const double width = size.captured(1).toDouble();
-    const double height = size.captured(2).toDouble();
-    std::vector<WordOnPage> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back(
-            {m.captured(3), m.captured(1).toDouble() / width, m.captured(2).toDouble() / height});
-    }
-    return words;
-}
-
 TEST_F(Serializer, PrintingPutsTheTextAtTheTopLeftCornerOfThePage)
 {
     ASSERT_TRUE(Start());
     Type("Printed words");
-    // With no printer installed, the Print dialog prints to a PDF file.
-    QPrinter& printer = DocumentManager::Of(app).Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PathOf("page.pdf"));
-    testing_support::WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    WhenPrintingWritePdf("page.pdf");
     Choose("&Print...\tCtrl+P");
     ASSERT_TRUE(QFile::exists(PathOf("page.pdf")));
-    const std::vector<WordOnPage> words = WordsOf(PathOf("page.pdf"));
+    const PrintedPage page = FirstPageOf(PathOf("page.pdf"));
+    const std::vector<PrintedWord>& words = page.words;
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].text, "Printed");
     EXPECT_EQ(words[1].text, "words");
     // Inside the page's margin, at its top-left corner.
-    EXPECT_LT(words[0].left, 0.12);
-    EXPECT_LT(words[0].top, 0.12);
-    EXPECT_GT(words[1].left, words[0].left);
-    EXPECT_NEAR(words[1].top, words[0].top, 0.01);
+    EXPECT_LT(words[0].box.left() / page.size.width(), 0.12);
+    EXPECT_LT(words[0].box.top() / page.size.height(), 0.12);
+    EXPECT_GT(words[1].box.left(), words[0].box.left());
+    EXPECT_NEAR(words[1].box.top() / page.size.height(), words[0].box.top() / page.size.height(),
+                0.01);
 }
 
 TEST_F(Serializer, ThePreviewTakesTheViewsPlaceAndCloseOrEscapeBringsTheViewBack)

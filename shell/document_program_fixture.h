@@ -13,12 +13,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/docview/document.h"
+#include "platform/docview/document_manager.h"
 #include "platform/docview/view.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"
@@ -176,6 +180,22 @@ protected:
             skip);
     }
 
+    // The next print job writes the PDF file name of the test's folder: the application's printer
+    // is set to print to a file, as the Print dialog offers with no printer installed, and the
+    // dialog is answered with its Print button.
+    QPrinter& WhenPrintingWritePdf(const QString& name)
+    {
+        QPrinter& printer = DocumentManager::Of(app).Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PathOf(name));
+        testing_support::WhenModal([](QWidget* dialog) {
+            QPushButton* print = testing_support::ButtonNamed(dialog, "&Print");
+            ASSERT_NE(print, nullptr);
+            QTest::mouseClick(print, Qt::LeftButton);
+        });
+        return printer;
+    }
+
     // Whether a message box (a question) came up while step ran; one that does is closed.
     bool AskedDuring(const std::function<void()>& step)
     {
@@ -225,6 +245,36 @@ protected:
 inline QByteArray StoredString(const QByteArray& bytes)
 {
     return char(bytes.size()) + bytes;
+}
+
+// A word that pdftotext found on the first page of a PDF file, with its box in points.
+struct PrintedWord {
+    QString text;
+    QRectF box;
+};
+struct PrintedPage {
+    QSizeF size;  // in points
+    std::vector<PrintedWord> words;
+};
+inline PrintedPage FirstPageOf(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    if (!pdftotext.waitForFinished(20000)) return {};
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const auto size = page.match(html);
+    if (!size.hasMatch()) return {};
+    PrintedPage printed{{size.captured(1).toDouble(), size.captured(2).toDouble()}, {}};
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        printed.words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return printed;
 }
 
 // Texts in failure messages as text, not as arrays of characters.

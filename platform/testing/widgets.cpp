@@ -28,6 +28,16 @@ QRect ThumbOf(QSlider* slider)
                                            slider);
 }
 
+QImage WithCaret(QImage plain, const QRect& rect)
+{
+    const QRect inside = rect & plain.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            plain.setPixel(x, y, plain.pixel(x, y) ^ 0x00FFFFFF);
+    }
+    return plain;
+}
+
 void TypeText(QWidget* widget, const QString& text)
 {
     for (const QChar ch : text) {

@@ -1,5 +1,6 @@
 #pragma once
 // Finding a dialog's widgets and typing into them the way a user does.
+#include <QImage>
 #include <QPushButton>
 #include <QRect>
 #include <QSlider>
@@ -13,6 +14,9 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& text);
 
 // Where slider's thumb is now, in the slider's coordinates.
 QRect ThumbOf(QSlider* slider);
+
+// plain with the pixels of rect inverted, as a caret there shows it.
+QImage WithCaret(QImage plain, const QRect& rect);
 
 // Types text into widget one key press a character, of any alphabet: Qt Test maps only ASCII
 // characters to keys, so any other arrives as the text of a key.

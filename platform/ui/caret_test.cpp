@@ -8,21 +8,13 @@
 #include <QTest>
 
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/test_text_window.h"
 
 using testing_support::WaitFor;
 
 namespace {
-// plain with the pixels of rect inverted, as a caret there shows it.
-QImage WithCaret(QImage plain, const QRect& rect)
-{
-    const QRect inside = rect & plain.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            plain.setPixel(x, y, plain.pixel(x, y) ^ 0x00FFFFFF);
-    }
-    return plain;
-}
+using testing_support::WithCaret;
 
 // A window that paints a black band over its window colour, and a text.
 class BandWnd : public TextWnd {
