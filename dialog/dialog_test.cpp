@@ -1,6 +1,7 @@
 // Dialog driven as a user drives it: "Show Dialogs" in the File menu opens the modal dialog,
 // whose "Print String" fills its edit box, and whose OK hands the box's text to the view.
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -187,6 +188,19 @@ TEST_F(Dialog, TheMainWindowTakesNoInputWhileTheDialogIsUp)
     EXPECT_EQ(menusOpened, 0);
     EXPECT_EQ(ShownText(), "typed") << "the dialog got the keys";
     EXPECT_EQ(Caption(), "named - Dialog") << "Ctrl+N did not make the document new";
+}
+
+TEST_F(Dialog, TheDialogComesUpBelowTheFramesMenuBar)
+{
+    ASSERT_TRUE(Start());
+    window->move(60, 40);
+    QPoint dialogAt;
+    ShowDialogs([&dialogAt](QWidget* d) {
+        dialogAt = d->frameGeometry().topLeft();
+        Press(d, "Cancel");
+    });
+    EXPECT_EQ(dialogAt, window->mapToGlobal(QPoint(0, window->menuBar()->height())))
+        << "its template stands at (0, 0) of the frame's client area";
 }
 
 TEST_F(Dialog, TheFileCommandsKeepTheText)

@@ -2,6 +2,7 @@
 // does.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
+#include "platform/ui/test_dialog.h"
 #include "platform/ui/test_frame.h"
 #include "platform/ui/window_bridge.h"
 
@@ -111,5 +113,59 @@ TEST_F(Frame, TheLockIndicatorsFollowTheLockKeysOnBothWays)
         }
         EXPECT_EQ(shown, (std::vector<CString>{"", lock.text, ""})) << lock.text;
     }
+}
+
+// The system menu of a frame: what its styles allow, greyed where the window's state leaves
+// nothing to do, each item prompting in the status bar while it is highlighted.
+TEST_F(Frame, ShiftF10OpensTheSystemMenuWhoseItemsPromptInTheStatusBar)
+{
+    struct State {
+        bool maximized;
+        const char* items;  // '~' marks a greyed item
+    };
+    const State states[] = {
+        {false, "~&Restore|&Move|&Size|Mi&nimize|Ma&ximize|-|&Close"},
+        {true, "&Restore|~&Move|~&Size|Mi&nimize|~Ma&ximize|-|&Close"},
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.items);
+        if (state.maximized) window->showMaximized();
+        // A menu takes no highlight from a mouse that has not moved since it opened.
+        QTest::mouseMove(window, QPoint(window->width() - 5, window->height() - 5));
+        LetIdle();
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList items;
+        std::vector<CString> prompts;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                items << "-";
+                continue;
+            }
+            items << (action->isEnabled() ? "" : "~") + action->text();
+            QTest::mouseMove(menu, menu->actionGeometry(action).center());
+            prompts.push_back(Prompt());
+        }
+        EXPECT_EQ(items.join('|').toStdString(), state.items);
+        EXPECT_EQ(prompts, (std::vector<CString>{"Restore it", "Move it", "Size it", "Minimise it",
+                                                 "Maximise it", "Close it"}));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        LetIdle();
+        EXPECT_EQ(Prompt(), "Ready") << "the menu closed";
+    }
+}
+
+TEST_F(Frame, AnOwnedDialogComesUpBelowTheMenuBar)
+{
+    QPoint dialogAt;
+    CDialog owned(kTestDialogId, frame);
+    testing_support::WhenModal([&dialogAt](QWidget* dialog) {
+        dialogAt = dialog->frameGeometry().topLeft();
+        dialog->close();
+    });
+    owned.DoModal();
+    EXPECT_EQ(dialogAt, window->mapToGlobal(QPoint(0, window->menuBar()->height())))
+        << "the test template stands at (0, 0) of the frame's client area";
 }
 }  // namespace

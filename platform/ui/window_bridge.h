@@ -57,6 +57,8 @@ public:
 
     CMenu* SystemMenu();
     void RevertSystemMenu();
+    // Greys the system commands that the window's state leaves nothing to do for.
+    void UpdateSystemMenu(CMenu& menu) const;
     void ShowSystemMenu(const QPoint& globalPos);
 
     HICON icon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
