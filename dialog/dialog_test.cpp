@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "dialog/dialog.h"
@@ -201,6 +203,31 @@ TEST_F(Dialog, TheDialogComesUpBelowTheFramesMenuBar)
     });
     EXPECT_EQ(dialogAt, window->mapToGlobal(QPoint(0, window->menuBar()->height())))
         << "its template stands at (0, 0) of the frame's client area";
+}
+
+TEST_F(Dialog, ThePreviewDrawsItsPagesAgainWhenTheDialogChangesTheText)
+{
+    ASSERT_TRUE(Start());
+    Choose("Print Pre&view");
+    auto* preview = window->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    testing_support::LetIdle();
+    QSignalSpy drawn(preview, &QPrintPreviewWidget::paintRequested);
+    ShowDialogs([](QWidget* d) {
+        Retype(d, "changed");
+        Press(d, "OK");
+    });
+    testing_support::LetIdle();
+    EXPECT_EQ(drawn.count(), 1) << "the pages show the new text";
+
+    WhenPrintingWritePdf("shown.pdf");
+    QPushButton* print = ButtonNamed(window, "&Print...");
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    testing_support::LetIdle();
+    const PrintedPage page = FirstPageOf(PathOf("shown.pdf"));
+    ASSERT_EQ(page.words.size(), 1u);
+    EXPECT_EQ(page.words[0].text, "changed");
 }
 
 TEST_F(Dialog, TheFileCommandsKeepTheText)

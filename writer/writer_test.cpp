@@ -2,6 +2,9 @@
 // would lose the change asks first and does what the answer says; Save, Open and the recent
 // files store and load the text as one string.
 #include "writer/writer.h"
+
+#include <QPrintPreviewWidget>
+
 #include "platform/core/testing/scratch_folder.h"
 #include "shell/document_program_fixture.h"
 #include "writer/writerdoc.h"
@@ -224,5 +227,41 @@ TEST_F(Writer, FilesOfEitherTextProgramHoldOneStoredStringAndNothingElse)
     WhenFileDialogChoose("long");
     Choose("&Open...\tCtrl+O");
     EXPECT_EQ(Text(), QByteArray(300, 'q'));
+}
+
+// New and Open make the document another one: a preview up goes first, as its Close does, and a
+// preview opened again prints what it shows.
+TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
+{
+    WriteFile("other", StoredString("opened"));
+    ASSERT_TRUE(Start());
+    for (const std::string command : {"new", "open"}) {
+        SCOPED_TRACE(command);
+        Type("typed");
+        Choose("Print Pre&view");
+        ASSERT_NE(window->findChild<QPrintPreviewWidget*>(), nullptr);
+        if (command == "new") {
+            WhenAsked("&No");
+            Choose("&New\tCtrl+N");
+        } else {
+            WhenFileDialogChoose("other",
+                                 [&](QWidget* dialog) { WhenAsked("&No", nullptr, {}, dialog); });
+            Choose("&Open...\tCtrl+O");
+        }
+        EXPECT_EQ(window->findChild<QPrintPreviewWidget*>(), nullptr);
+        ASSERT_NE(ViewClient(), nullptr);
+        EXPECT_TRUE(ViewClient()->isVisible());
+    }
+    EXPECT_EQ(Text(), "opened");
+
+    Choose("Print Pre&view");
+    WhenPrintingWritePdf("shown.pdf");
+    QPushButton* print = testing_support::ButtonNamed(window, "&Print...");
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    testing_support::LetIdle();
+    const PrintedPage page = FirstPageOf(PathOf("shown.pdf"));
+    ASSERT_EQ(page.words.size(), 1u);
+    EXPECT_EQ(page.words[0].text, "opened");
 }
 }  // namespace

@@ -8,4 +8,6 @@ class CView;
 namespace printing {
 // Shows the preview of the view's pages in its frame; nothing when one is shown already.
 void StartPreview(CView& view, const CPrintInfo& info);
+// Ends the view's preview at once, as its Close does; nothing when none is shown.
+void EndPreview(const CView& view);
 }  // namespace printing
