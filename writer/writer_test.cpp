@@ -3,7 +3,12 @@
 // files store and load the text as one string.
 #include "writer/writer.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
 
 #include "platform/core/testing/scratch_folder.h"
 #include "shell/document_program_fixture.h"
@@ -263,5 +268,59 @@ TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
     const PrintedPage page = FirstPageOf(PathOf("shown.pdf"));
     ASSERT_EQ(page.words.size(), 1u);
     EXPECT_EQ(page.words[0].text, "opened");
+}
+
+// Print Setup offers the system's printers and printing to a PDF file, with the paper and the
+// orientation in its Properties; what OK takes is where the next job starts, and Cancel keeps it.
+TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
+{
+    ASSERT_TRUE(Start());
+    Type("turned");
+    QString title;
+    QStringList printers;
+    testing_support::WhenModal([&](QWidget* setup) {
+        title = setup->windowTitle();
+        auto* choice = setup->findChild<QComboBox*>("printers");
+        ASSERT_NE(choice, nullptr);
+        for (int i = 0; i < choice->count(); ++i)
+            printers << choice->itemText(i);
+        choice->setCurrentIndex(choice->count() - 1);  // printing to a file comes last
+        setup->findChild<QLineEdit*>("filename")->setText(PathOf("turned.pdf"));
+        testing_support::WhenModal(
+            [](QWidget* properties) {
+                auto* paper = properties->findChild<QComboBox*>("pageSizeCombo");
+                ASSERT_NE(paper, nullptr);
+                paper->setCurrentIndex(paper->findText("A5"));
+                properties->findChild<QRadioButton*>("landscape")->click();
+                QTest::mouseClick(testing_support::ButtonNamed(properties, "OK"), Qt::LeftButton);
+            },
+            setup);
+        QTest::mouseClick(testing_support::ButtonNamed(setup, "P&roperties"), Qt::LeftButton);
+        QTest::mouseClick(testing_support::ButtonNamed(setup, "OK"), Qt::LeftButton);
+    });
+    Choose("P&rint Setup...");
+    EXPECT_EQ(title, "Print Setup");
+    QStringList expected = QPrinterInfo::availablePrinterNames();
+    expected << "Print to File (PDF)";
+    EXPECT_EQ(printers, expected);
+
+    // Cancel leaves the printer as it was set up.
+    testing_support::WhenModal([](QWidget* setup) {
+        QTest::mouseClick(testing_support::ButtonNamed(setup, "Cancel"), Qt::LeftButton);
+    });
+    Choose("P&rint Setup...");
+
+    QString printDialogFile;
+    testing_support::WhenModal([&printDialogFile](QWidget* dialog) {
+        printDialogFile = dialog->findChild<QLineEdit*>("filename")->text();
+        QTest::mouseClick(testing_support::ButtonNamed(dialog, "&Print"), Qt::LeftButton);
+    });
+    Choose("&Print...\tCtrl+P");
+    EXPECT_EQ(printDialogFile, PathOf("turned.pdf"));
+    const PrintedPage page = FirstPageOf(PathOf("turned.pdf"));
+    EXPECT_NEAR(page.size.width(), 595.3, 1.0) << "A5 turned to landscape";
+    EXPECT_NEAR(page.size.height(), 419.5, 1.0);
+    ASSERT_EQ(page.words.size(), 1u);
+    EXPECT_EQ(page.words[0].text, "turned");
 }
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/docview/document_manager.h"
 
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPrinter>
 
 #include "platform/docview/document.h"
+#include "platform/docview/print_setup.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/modal_owner.h"
@@ -112,8 +112,7 @@ void DocumentManager::OnFileOpen()
 void DocumentManager::OnFilePrintSetup()
 {
     const ModalOwner owner(WidgetOf(m_app.m_pMainWnd ? m_app.m_pMainWnd->m_hWnd : nullptr));
-    QPageSetupDialog dialog(&Printer(), owner.widget() ? owner.widget()->window() : nullptr);
-    dialog.exec();
+    printing::SetUpPrinter(Printer(), owner.widget() ? owner.widget()->window() : nullptr);
 }
 
 BOOL DocumentManager::SaveAllModified()
