@@ -116,20 +116,21 @@ TEST_F(Frame, TheLockIndicatorsFollowTheLockKeysOnBothWays)
 }
 
 // The system menu of a frame: what its styles allow, greyed where the window's state leaves
-// nothing to do, each item prompting in the status bar while it is highlighted.
+// nothing to do, each item prompting in the status bar while it is highlighted. Maximize, then
+// Restore, chosen from it, do what they say.
 TEST_F(Frame, ShiftF10OpensTheSystemMenuWhoseItemsPromptInTheStatusBar)
 {
     struct State {
-        bool maximized;
         const char* items;  // '~' marks a greyed item
+        const char* chosen;
+        bool maximizedAfter;
     };
     const State states[] = {
-        {false, "~&Restore|&Move|&Size|Mi&nimize|Ma&ximize|-|&Close"},
-        {true, "&Restore|~&Move|~&Size|Mi&nimize|~Ma&ximize|-|&Close"},
+        {"~&Restore|&Move|&Size|Mi&nimize|Ma&ximize|-|&Close", "Ma&ximize", true},
+        {"&Restore|~&Move|~&Size|Mi&nimize|~Ma&ximize|-|&Close", "&Restore", false},
     };
     for (const State& state : states) {
         SCOPED_TRACE(state.items);
-        if (state.maximized) window->showMaximized();
         // A menu takes no highlight from a mouse that has not moved since it opened.
         QTest::mouseMove(window, QPoint(window->width() - 5, window->height() - 5));
         LetIdle();
@@ -138,21 +139,25 @@ TEST_F(Frame, ShiftF10OpensTheSystemMenuWhoseItemsPromptInTheStatusBar)
         ASSERT_NE(menu, nullptr);
         QStringList items;
         std::vector<CString> prompts;
+        QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             if (action->isSeparator()) {
                 items << "-";
                 continue;
             }
             items << (action->isEnabled() ? "" : "~") + action->text();
+            if (action->text() == state.chosen) chosen = action;
             QTest::mouseMove(menu, menu->actionGeometry(action).center());
             prompts.push_back(Prompt());
         }
         EXPECT_EQ(items.join('|').toStdString(), state.items);
         EXPECT_EQ(prompts, (std::vector<CString>{"Restore it", "Move it", "Size it", "Minimise it",
                                                  "Maximise it", "Close it"}));
-        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_NE(chosen, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         LetIdle();
         EXPECT_EQ(Prompt(), "Ready") << "the menu closed";
+        EXPECT_EQ(window->isMaximized(), state.maximizedAfter);
     }
 }
 
