@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include "platform/core/testing/scratch_folder.h"
 #include "shell/document_program_fixture.h"
@@ -270,22 +271,20 @@ TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
     EXPECT_EQ(page.words[0].text, "opened");
 }
 
-// Print Setup offers the system's printers and printing to a PDF file, with the paper and the
-// orientation in its Properties; what OK takes is where the next job starts, and Cancel keeps it.
-TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
+// The next Print Setup dialog is answered as a user answers it: printing to the PDF file name,
+// on A5 paper turned to landscape in its Properties, then OK. Its title and the printers it
+// offers go to *title and *printers.
+void WhenPrintSetupChoosesLandscapeA5(const QString& name, QString* title = nullptr,
+                                      QStringList* printers = nullptr)
 {
-    ASSERT_TRUE(Start());
-    Type("turned");
-    QString title;
-    QStringList printers;
-    testing_support::WhenModal([&](QWidget* setup) {
-        title = setup->windowTitle();
+    testing_support::WhenModal([=](QWidget* setup) {
+        if (title) *title = setup->windowTitle();
         auto* choice = setup->findChild<QComboBox*>("printers");
         ASSERT_NE(choice, nullptr);
-        for (int i = 0; i < choice->count(); ++i)
-            printers << choice->itemText(i);
+        for (int i = 0; printers && i < choice->count(); ++i)
+            *printers << choice->itemText(i);
         choice->setCurrentIndex(choice->count() - 1);  // printing to a file comes last
-        setup->findChild<QLineEdit*>("filename")->setText(PathOf("turned.pdf"));
+        setup->findChild<QLineEdit*>("filename")->setText(name);
         testing_support::WhenModal(
             [](QWidget* properties) {
                 auto* paper = properties->findChild<QComboBox*>("pageSizeCombo");
@@ -298,6 +297,17 @@ TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
         QTest::mouseClick(testing_support::ButtonNamed(setup, "P&roperties"), Qt::LeftButton);
         QTest::mouseClick(testing_support::ButtonNamed(setup, "OK"), Qt::LeftButton);
     });
+}
+
+// Print Setup offers the system's printers and printing to a PDF file, with the paper and the
+// orientation in its Properties; what OK takes is where the next job starts, and Cancel keeps it.
+TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
+{
+    ASSERT_TRUE(Start());
+    Type("turned");
+    QString title;
+    QStringList printers;
+    WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"), &title, &printers);
     Choose("P&rint Setup...");
     EXPECT_EQ(title, "Print Setup");
     QStringList expected = QPrinterInfo::availablePrinterNames();
@@ -322,5 +332,19 @@ TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
     EXPECT_NEAR(page.size.height(), 419.5, 1.0);
     ASSERT_EQ(page.words.size(), 1u);
     EXPECT_EQ(page.words[0].text, "turned");
+}
+
+TEST_F(Writer, ThePreviewDrawsItsPagesAgainOnThePaperThatPrintSetupChose)
+{
+    ASSERT_TRUE(Start());
+    Choose("Print Pre&view");
+    auto* preview = window->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    testing_support::LetIdle();
+    QSignalSpy drawn(preview, &QPrintPreviewWidget::paintRequested);
+    WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"));
+    Choose("P&rint Setup...");
+    EXPECT_EQ(drawn.count(), 1);
+    EXPECT_EQ(preview->orientation(), QPageLayout::Landscape);
 }
 }  // namespace

@@ -84,6 +84,9 @@ public:
 
     CView& view() const { return m_view; }
 
+    // Draws the pages again from the document and the printer as they are now.
+    void Redraw() { m_preview->updatePreview(); }
+
     // Puts the view back as the frame's pane, at once; deletes this pane.
     void Finish()
     {
@@ -165,9 +168,6 @@ private:
         m_previous->setEnabled(m_preview->currentPage() > 1);
     }
 
-    // Draws the pages again from the document as it is now.
-    void Redraw() { m_preview->updatePreview(); }
-
     // Finishes once the click or key that ended the preview is done with, since the pane's own
     // widgets are delivering it; the pending finish goes with the pane if it finishes sooner.
     void End()
@@ -185,11 +185,17 @@ private:
 }  // namespace
 
 namespace {
+// The preview up in frame, or null.
+PreviewPane* PreviewIn(const CFrameWnd& frame)
+{
+    return dynamic_cast<PreviewPane*>(frame.GetDlgItem(IDW_PANE_FIRST));
+}
+
 // The preview up in the view's frame for that view, or null.
 PreviewPane* PreviewOf(const CView& view)
 {
     CFrameWnd* frame = view.GetParentFrame();
-    auto* pane = frame ? dynamic_cast<PreviewPane*>(frame->GetDlgItem(IDW_PANE_FIRST)) : nullptr;
+    PreviewPane* pane = frame ? PreviewIn(*frame) : nullptr;
     return pane && &pane->view() == &view ? pane : nullptr;
 }
 }  // namespace
@@ -197,6 +203,11 @@ PreviewPane* PreviewOf(const CView& view)
 void printing::EndPreview(const CView& view)
 {
     if (PreviewPane* pane = PreviewOf(view)) pane->Finish();
+}
+
+void printing::RedrawPreview(CFrameWnd& frame)
+{
+    if (PreviewPane* pane = PreviewIn(frame)) pane->Redraw();
 }
 
 void printing::StartPreview(CView& view, const CPrintInfo& info)

@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-void printing::SetUpPrinter(QPrinter& printer, QWidget* owner)
+bool printing::SetUpPrinter(QPrinter& printer, QWidget* owner)
 {
     // The desktop's print dialog lists the system's printers and printing to a PDF file; its
     // Properties hold the paper, the orientation and, where the printer has several, the paper
@@ -16,5 +16,5 @@ void printing::SetUpPrinter(QPrinter& printer, QWidget* owner)
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
     }
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -6,7 +6,7 @@ class QPrinter;
 class QWidget;
 
 namespace printing {
-// Shows the Print Setup dialog over owner; printer takes what the user chose with OK and stays
-// as it was on Cancel.
-void SetUpPrinter(QPrinter& printer, QWidget* owner);
+// Shows the Print Setup dialog over owner; printer takes what the user chose with OK (true) and
+// stays as it was on Cancel (false).
+bool SetUpPrinter(QPrinter& printer, QWidget* owner);
 }  // namespace printing
