@@ -294,7 +294,10 @@ void WhenPrintSetupChoosesLandscapeA5(const QString& name, QString* title = null
                 QTest::mouseClick(testing_support::ButtonNamed(properties, "OK"), Qt::LeftButton);
             },
             setup);
-        QTest::mouseClick(testing_support::ButtonNamed(setup, "P&roperties"), Qt::LeftButton);
+        QPushButton* properties = testing_support::ButtonNamed(setup, "P&roperties");
+        ASSERT_NE(properties, nullptr);
+        EXPECT_TRUE(properties->isVisible()) << "the paper is in reach";
+        QTest::mouseClick(properties, Qt::LeftButton);
         QTest::mouseClick(testing_support::ButtonNamed(setup, "OK"), Qt::LeftButton);
     });
 }

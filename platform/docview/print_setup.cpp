@@ -12,7 +12,7 @@ bool printing::SetUpPrinter(QPrinter& printer, QWidget* owner)
     // source. Pages and copies are each job's own, so the dialog does not offer them here.
     QPrintDialog dialog(&printer, owner);
     dialog.setWindowTitle("Print Setup");
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
     }
