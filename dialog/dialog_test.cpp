@@ -1,7 +1,10 @@
 // Dialog driven as a user drives it: "Show Dialogs" in the File menu opens the modal dialog,
 // whose "Print String" fills its edit box, and whose OK hands the box's text to the view.
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "dialog/dialog.h"
@@ -187,6 +190,44 @@ TEST_F(Dialog, TheMainWindowTakesNoInputWhileTheDialogIsUp)
     EXPECT_EQ(menusOpened, 0);
     EXPECT_EQ(ShownText(), "typed") << "the dialog got the keys";
     EXPECT_EQ(Caption(), "named - Dialog") << "Ctrl+N did not make the document new";
+}
+
+TEST_F(Dialog, TheDialogComesUpBelowTheFramesMenuBar)
+{
+    ASSERT_TRUE(Start());
+    window->move(60, 40);
+    QPoint dialogAt;
+    ShowDialogs([&dialogAt](QWidget* d) {
+        dialogAt = d->frameGeometry().topLeft();
+        Press(d, "Cancel");
+    });
+    EXPECT_EQ(dialogAt, window->mapToGlobal(QPoint(0, window->menuBar()->height())))
+        << "its template stands at (0, 0) of the frame's client area";
+}
+
+TEST_F(Dialog, ThePreviewDrawsItsPagesAgainWhenTheDialogChangesTheText)
+{
+    ASSERT_TRUE(Start());
+    Choose("Print Pre&view");
+    auto* preview = window->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    testing_support::LetIdle();
+    QSignalSpy drawn(preview, &QPrintPreviewWidget::paintRequested);
+    ShowDialogs([](QWidget* d) {
+        Retype(d, "changed");
+        Press(d, "OK");
+    });
+    testing_support::LetIdle();
+    EXPECT_EQ(drawn.count(), 1) << "the pages show the new text";
+
+    WhenPrintingWritePdf("shown.pdf");
+    QPushButton* print = ButtonNamed(window, "&Print...");
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    testing_support::LetIdle();
+    const PrintedPage page = FirstPageOf(PathOf("shown.pdf"));
+    ASSERT_EQ(page.words.size(), 1u);
+    EXPECT_EQ(page.words[0].text, "changed");
 }
 
 TEST_F(Dialog, TheFileCommandsKeepTheText)

@@ -81,7 +81,7 @@ void ExpectEveryWayEndsIt()
     }
 }
 
-// The system menu, opened with Alt+Space as a user opens it, ends with a separator and
+// The system menu, opened from the keyboard as a user opens it, ends with a separator and
 // "&About name..."; choosing it opens the program's About box, and closing that leaves the
 // main dialog up and as it was.
 template <typename Dlg>
@@ -119,7 +119,8 @@ void ExpectAboutItemOpensTheAboutBox(const char* name)
             after = EditTexts(dialog);
             dialog->close();
         });
-        QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
+        // Shift+F10, which reaches the dialog also where a window manager keeps Alt+Space.
+        QTest::keyClick(dialog, Qt::Key_F10, Qt::ShiftModifier);
     });
     dlg.DoModal();
     EXPECT_EQ(lastItem, QString("&About ") + name + "...");

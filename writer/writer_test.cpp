@@ -2,6 +2,15 @@
 // would lose the change asks first and does what the answer says; Save, Open and the recent
 // files store and load the text as one string.
 #include "writer/writer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QSignalSpy>
+
 #include "platform/core/testing/scratch_folder.h"
 #include "shell/document_program_fixture.h"
 #include "writer/writerdoc.h"
@@ -224,5 +233,121 @@ TEST_F(Writer, FilesOfEitherTextProgramHoldOneStoredStringAndNothingElse)
     WhenFileDialogChoose("long");
     Choose("&Open...\tCtrl+O");
     EXPECT_EQ(Text(), QByteArray(300, 'q'));
+}
+
+// New and Open make the document another one: a preview up goes first, as its Close does, and a
+// preview opened again prints what it shows.
+TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
+{
+    WriteFile("other", StoredString("opened"));
+    ASSERT_TRUE(Start());
+    for (const std::string command : {"new", "open"}) {
+        SCOPED_TRACE(command);
+        Type("typed");
+        Choose("Print Pre&view");
+        ASSERT_NE(window->findChild<QPrintPreviewWidget*>(), nullptr);
+        if (command == "new") {
+            WhenAsked("&No");
+            Choose("&New\tCtrl+N");
+        } else {
+            WhenFileDialogChoose("other",
+                                 [&](QWidget* dialog) { WhenAsked("&No", nullptr, {}, dialog); });
+            Choose("&Open...\tCtrl+O");
+        }
+        EXPECT_EQ(window->findChild<QPrintPreviewWidget*>(), nullptr);
+        ASSERT_NE(ViewClient(), nullptr);
+        EXPECT_TRUE(ViewClient()->isVisible());
+    }
+    EXPECT_EQ(Text(), "opened");
+
+    Choose("Print Pre&view");
+    WhenPrintingWritePdf("shown.pdf");
+    QPushButton* print = testing_support::ButtonNamed(window, "&Print...");
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    testing_support::LetIdle();
+    const PrintedPage page = FirstPageOf(PathOf("shown.pdf"));
+    ASSERT_EQ(page.words.size(), 1u);
+    EXPECT_EQ(page.words[0].text, "opened");
+}
+
+// The next Print Setup dialog is answered as a user answers it: printing to the PDF file name,
+// on A5 paper turned to landscape in its Properties, then OK. Its title and the printers it
+// offers go to *title and *printers.
+void WhenPrintSetupChoosesLandscapeA5(const QString& name, QString* title = nullptr,
+                                      QStringList* printers = nullptr)
+{
+    testing_support::WhenModal([=](QWidget* setup) {
+        if (title) *title = setup->windowTitle();
+        auto* choice = setup->findChild<QComboBox*>("printers");
+        ASSERT_NE(choice, nullptr);
+        for (int i = 0; printers && i < choice->count(); ++i)
+            *printers << choice->itemText(i);
+        choice->setCurrentIndex(choice->count() - 1);  // printing to a file comes last
+        setup->findChild<QLineEdit*>("filename")->setText(name);
+        testing_support::WhenModal(
+            [](QWidget* properties) {
+                auto* paper = properties->findChild<QComboBox*>("pageSizeCombo");
+                ASSERT_NE(paper, nullptr);
+                paper->setCurrentIndex(paper->findText("A5"));
+                properties->findChild<QRadioButton*>("landscape")->click();
+                QTest::mouseClick(testing_support::ButtonNamed(properties, "OK"), Qt::LeftButton);
+            },
+            setup);
+        QPushButton* properties = testing_support::ButtonNamed(setup, "P&roperties");
+        ASSERT_NE(properties, nullptr);
+        EXPECT_TRUE(properties->isVisible()) << "the paper is in reach";
+        QTest::mouseClick(properties, Qt::LeftButton);
+        QTest::mouseClick(testing_support::ButtonNamed(setup, "OK"), Qt::LeftButton);
+    });
+}
+
+// Print Setup offers the system's printers and printing to a PDF file, with the paper and the
+// orientation in its Properties; what OK takes is where the next job starts, and Cancel keeps it.
+TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
+{
+    ASSERT_TRUE(Start());
+    Type("turned");
+    QString title;
+    QStringList printers;
+    WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"), &title, &printers);
+    Choose("P&rint Setup...");
+    EXPECT_EQ(title, "Print Setup");
+    QStringList expected = QPrinterInfo::availablePrinterNames();
+    expected << "Print to File (PDF)";
+    EXPECT_EQ(printers, expected);
+
+    // Cancel leaves the printer as it was set up.
+    testing_support::WhenModal([](QWidget* setup) {
+        QTest::mouseClick(testing_support::ButtonNamed(setup, "Cancel"), Qt::LeftButton);
+    });
+    Choose("P&rint Setup...");
+
+    QString printDialogFile;
+    testing_support::WhenModal([&printDialogFile](QWidget* dialog) {
+        printDialogFile = dialog->findChild<QLineEdit*>("filename")->text();
+        QTest::mouseClick(testing_support::ButtonNamed(dialog, "&Print"), Qt::LeftButton);
+    });
+    Choose("&Print...\tCtrl+P");
+    EXPECT_EQ(printDialogFile, PathOf("turned.pdf"));
+    const PrintedPage page = FirstPageOf(PathOf("turned.pdf"));
+    EXPECT_NEAR(page.size.width(), 595.3, 1.0) << "A5 turned to landscape";
+    EXPECT_NEAR(page.size.height(), 419.5, 1.0);
+    ASSERT_EQ(page.words.size(), 1u);
+    EXPECT_EQ(page.words[0].text, "turned");
+}
+
+TEST_F(Writer, ThePreviewDrawsItsPagesAgainOnThePaperThatPrintSetupChose)
+{
+    ASSERT_TRUE(Start());
+    Choose("Print Pre&view");
+    auto* preview = window->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    testing_support::LetIdle();
+    QSignalSpy drawn(preview, &QPrintPreviewWidget::paintRequested);
+    WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"));
+    Choose("P&rint Setup...");
+    EXPECT_EQ(drawn.count(), 1);
+    EXPECT_EQ(preview->orientation(), QPageLayout::Landscape);
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/diagnostics.h"
 #include "platform/docview/document.h"
+#include "platform/docview/print_preview.h"
 #include "platform/docview/view.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/frame_wnd.h"
@@ -126,7 +127,11 @@ CDocTemplate::Outcome CSingleDocTemplate::OpenDocument(LPCTSTR lpszPathName, BOO
     CFrameWnd* frame = nullptr;
     bool created = false;
     if (document) {
-        // The one document is made new or read again: a change in it must not be lost unasked.
+        // The one document is made new or read again. A preview of it goes first, as its Close
+        // does, so that it never shows, nor prints, pages of a document that is no more.
+        for (const CView* view : document->GetViews())
+            printing::EndPreview(*view);
+        // A change in it must not be lost unasked.
         if (!document->SaveModified()) return Outcome::cancelled;
         if (!document->GetViews().empty()) frame = document->GetViews().front()->GetParentFrame();
     } else {

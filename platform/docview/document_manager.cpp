@@ -1,12 +1,14 @@
 #include "platform/docview/document_manager.h"
 
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPrinter>
 
 #include "platform/docview/document.h"
+#include "platform/docview/print_preview.h"
+#include "platform/docview/print_setup.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/winapp.h"
@@ -112,8 +114,11 @@ void DocumentManager::OnFileOpen()
 void DocumentManager::OnFilePrintSetup()
 {
     const ModalOwner owner(WidgetOf(m_app.m_pMainWnd ? m_app.m_pMainWnd->m_hWnd : nullptr));
-    QPageSetupDialog dialog(&Printer(), owner.widget() ? owner.widget()->window() : nullptr);
-    dialog.exec();
+    const bool changed =
+        printing::SetUpPrinter(Printer(), owner.widget() ? owner.widget()->window() : nullptr);
+    // A preview up shows the pages on the printer as it is now set up.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_app.m_pMainWnd); changed && frame)
+        printing::RedrawPreview(*frame);
 }
 
 BOOL DocumentManager::SaveAllModified()

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -58,6 +59,15 @@ public:
         BuildContent(frame);
         m_view.SetDlgCtrlID(kPaneSaved);
         m_view.ShowWindow(SW_HIDE);
+        // Whatever changes what the view shows invalidates it: the pages are drawn again, once
+        // the change is done with, so that they are always those that Print prints.
+        auto* redraw = new QTimer(m_preview);
+        redraw->setSingleShot(true);
+        redraw->setInterval(0);
+        QObject::connect(redraw, &QTimer::timeout, m_preview, [this] { Redraw(); });
+        m_view.m_hWnd->OnInvalidated([redraw = QPointer<QTimer>(redraw)] {
+            if (redraw) redraw->start();
+        });
         frame.SetActiveView(this);
         frame.RecalcLayout();
         m_preview->setFocus();
@@ -71,6 +81,27 @@ public:
     }
 
     void PostNcDestroy() override { delete this; }
+
+    CView& view() const { return m_view; }
+
+    // Draws the pages again from the document and the printer as they are now.
+    void Redraw() { m_preview->updatePreview(); }
+
+    // Puts the view back as the frame's pane, at once; deletes this pane.
+    void Finish()
+    {
+        CView& view = m_view;
+        CFrameWnd* frame = view.GetParentFrame();
+        if (view.m_hWnd) view.m_hWnd->OnInvalidated({});
+        view.SetDlgCtrlID(IDW_PANE_FIRST);
+        DestroyWindow();  // deletes this pane
+        view.ShowWindow(SW_SHOW);
+        if (frame) {
+            frame->OnMenuSelect(0);
+            frame->SetActiveView(&view);
+            frame->RecalcLayout();
+        }
+    }
 
 private:
     void BuildContent(CFrameWnd& frame)
@@ -137,22 +168,11 @@ private:
         m_previous->setEnabled(m_preview->currentPage() > 1);
     }
 
-    // Puts the view back as the frame's pane. That happens once the click or key that ended
-    // the preview is done with, since the pane's own widgets are delivering it.
+    // Finishes once the click or key that ended the preview is done with, since the pane's own
+    // widgets are delivering it; the pending finish goes with the pane if it finishes sooner.
     void End()
     {
-        QTimer::singleShot(0, m_preview, [this] {
-            CView& view = m_view;
-            CFrameWnd* frame = view.GetParentFrame();
-            view.SetDlgCtrlID(IDW_PANE_FIRST);
-            DestroyWindow();  // deletes this pane
-            view.ShowWindow(SW_SHOW);
-            if (frame) {
-                frame->OnMenuSelect(0);
-                frame->SetActiveView(&view);
-                frame->RecalcLayout();
-            }
-        });
+        QTimer::singleShot(0, m_preview, [this] { Finish(); });
     }
 
     CView& m_view;
@@ -163,6 +183,32 @@ private:
     QPushButton* m_pages = nullptr;
 };
 }  // namespace
+
+namespace {
+// The preview up in frame, or null.
+PreviewPane* PreviewIn(const CFrameWnd& frame)
+{
+    return dynamic_cast<PreviewPane*>(frame.GetDlgItem(IDW_PANE_FIRST));
+}
+
+// The preview up in the view's frame for that view, or null.
+PreviewPane* PreviewOf(const CView& view)
+{
+    CFrameWnd* frame = view.GetParentFrame();
+    PreviewPane* pane = frame ? PreviewIn(*frame) : nullptr;
+    return pane && &pane->view() == &view ? pane : nullptr;
+}
+}  // namespace
+
+void printing::EndPreview(const CView& view)
+{
+    if (PreviewPane* pane = PreviewOf(view)) pane->Finish();
+}
+
+void printing::RedrawPreview(CFrameWnd& frame)
+{
+    if (PreviewPane* pane = PreviewIn(frame)) pane->Redraw();
+}
 
 void printing::StartPreview(CView& view, const CPrintInfo& info)
 {

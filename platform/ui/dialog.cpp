@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QMainWindow>
 
 #include "platform/ui/dialog_keys.h"
 #include "platform/ui/dialog_units.h"
@@ -64,6 +65,15 @@ QWidget* OwnerWithoutParent(const CDialog* dialog)
     return main && main != dialog ? WidgetOf(main->m_hWnd) : nullptr;
 }
 
+// The top-left corner of a window's client area on the screen: below its menu bar, if it has one.
+QPoint ClientOrigin(const QWidget* window)
+{
+    const auto* frame = qobject_cast<const QMainWindow*>(window);
+    const QWidget* menuBar = frame ? frame->menuWidget() : nullptr;
+    const int top = menuBar && menuBar->isVisible() ? menuBar->geometry().bottom() + 1 : 0;
+    return window->mapToGlobal(QPoint(0, top));
+}
+
 DialogBaseUnits BaseUnitsOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
@@ -117,10 +127,10 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
     const CRect frame = DialogUnitsToPixels(
         CRect(dialog->x, dialog->y, dialog->x + dialog->cx, dialog->y + dialog->cy), base);
 
-    // An owned dialog's position counts from its owner's top-left corner, so that it comes up
-    // over the window it belongs to also where no window manager places it.
-    const QPoint origin =
-        owner && !ownWindow ? owner->window()->mapToGlobal(QPoint(0, 0)) : QPoint();
+    // An owned dialog's position counts from its owner's client area, so that it comes up over
+    // the window it belongs to, below its caption and menu bar, also where no window manager
+    // places it.
+    const QPoint origin = owner && !ownWindow ? ClientOrigin(owner->window()) : QPoint();
     const CREATESTRUCT cs{nullptr,
                           nullptr,
                           0,

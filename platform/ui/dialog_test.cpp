@@ -249,25 +249,73 @@ TEST(Dialog, AnUnownedDialogOrOneAskingForATaskBarButtonIsAWindowOfItsOwn)
     EXPECT_TRUE(appWindow.modal) << "it still keeps the input from its owner";
 }
 
-TEST(Dialog, AnOwnedDialogComesUpWhereItsTemplateSaysFromItsOwnersCorner)
+// The offscreen platform draws a frame of a few pixels around every window, so that a window's
+// outer corner and its client area's corner differ there as under a window manager.
+TEST(Dialog, AMainDialogsTemplatePositionIsItsOuterCorner)
 {
-    CTestDlg dlg;
-    QPoint ownerCorner, ownedAt;
+    CDialog dlg(kPlacedDialogId);
+    QPoint outerCorner, clientCorner, editAt;
     WhenModal([&](QWidget* dialog) {
-        dialog->move(120, 80);
-        ownerCorner = dialog->mapToGlobal(QPoint(0, 0));
-        CDialog owned(kTestDialogId, &dlg);
-        WhenModal(
-            [&ownedAt](QWidget* second) {
-                ownedAt = second->geometry().topLeft();
-                second->close();
-            },
-            dialog);
-        owned.DoModal();
+        outerCorner = dialog->frameGeometry().topLeft();
+        clientCorner = dialog->geometry().topLeft();
+        editAt = EditOf(dialog)->pos();
         dialog->close();
     });
     dlg.DoModal();
-    EXPECT_EQ(ownedAt, ownerCorner) << "the test template stands at (0, 0)";
+    EXPECT_EQ(outerCorner, editAt) << "template and edit box stand at the same dialog units";
+    EXPECT_NE(clientCorner, outerCorner) << "the frame is drawn around the client area";
+}
+
+TEST(Dialog, AnOwnedDialogsOuterCornerIsWhereItsTemplateSaysFromItsOwnersClientArea)
+{
+    CTestDlg dlg;
+    QPoint ownerClient, ownedAt, placedAt, editAt;
+    WhenModal([&](QWidget* dialog) {
+        dialog->move(120, 80);
+        ownerClient = dialog->mapToGlobal(QPoint(0, 0));
+        editAt = EditOf(dialog)->pos();
+        const auto outerCornerOf = [dialog](UINT id, CWnd* owner, QPoint& at) {
+            CDialog owned(id, owner);
+            WhenModal(
+                [&at](QWidget* second) {
+                    at = second->frameGeometry().topLeft();
+                    second->close();
+                },
+                dialog);
+            owned.DoModal();
+        };
+        outerCornerOf(kTestDialogId, &dlg, ownedAt);
+        outerCornerOf(kPlacedDialogId, &dlg, placedAt);
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(ownedAt, ownerClient) << "the test template stands at (0, 0)";
+    EXPECT_EQ(placedAt, ownerClient + editAt);
+}
+
+TEST(Dialog, AltSpaceShiftF10AndTheMenuKeyOpenTheSystemMenu)
+{
+    const QKeyCombination keys[] = {Qt::ALT | Qt::Key_Space, Qt::SHIFT | Qt::Key_F10,
+                                    QKeyCombination(Qt::Key_Menu)};
+    for (const QKeyCombination key : keys) {
+        CTestDlg dlg;
+        QStringList items;
+        QString typed;
+        WhenModal([&](QWidget* dialog) {
+            WhenPopup([&items, &typed, dialog](QWidget* popup) {
+                for (QAction* action : static_cast<QMenu*>(popup)->actions())
+                    items << action->text();
+                typed = EditOf(dialog)->text();
+                popup->close();
+                dialog->close();
+            });
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        });
+        dlg.DoModal();
+        const std::string name = QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(items, QStringList({"&Move", "&Close"})) << name;
+        EXPECT_EQ(typed, "") << name << ": the edit box typed nothing";
+    }
 }
 
 // Run only in a child process, by the test after it: a check that fails in the answer to a dialog

@@ -15,8 +15,6 @@
 #include "platform/ui/qt_text.h"
 
 namespace {
-void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame);
-
 // Greyed items are highlighted like any other, by the mouse and by the arrow keys, so that
 // they show their prompt; only choosing one does nothing.
 class GreyedItemsStyle : public QProxyStyle {
@@ -45,6 +43,7 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
+}  // namespace
 
 QStyle* MenuStyle()
 {
@@ -55,6 +54,9 @@ QStyle* MenuStyle()
     }
     return style;
 }
+
+namespace {
+void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame);
 
 // A pop-up of the menu bar, or a pop-up inside a pop-up.
 QMenu* MakePopup(const QString& title, CMenu* menu, QMainWindow* frame, QWidget* parent)

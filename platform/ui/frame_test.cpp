@@ -2,6 +2,7 @@
 // does.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
+#include "platform/ui/test_dialog.h"
 #include "platform/ui/test_frame.h"
 #include "platform/ui/window_bridge.h"
 
@@ -111,5 +113,64 @@ TEST_F(Frame, TheLockIndicatorsFollowTheLockKeysOnBothWays)
         }
         EXPECT_EQ(shown, (std::vector<CString>{"", lock.text, ""})) << lock.text;
     }
+}
+
+// The system menu of a frame: what its styles allow, greyed where the window's state leaves
+// nothing to do, each item prompting in the status bar while it is highlighted. Maximize, then
+// Restore, chosen from it, do what they say.
+TEST_F(Frame, ShiftF10OpensTheSystemMenuWhoseItemsPromptInTheStatusBar)
+{
+    struct State {
+        const char* items;  // '~' marks a greyed item
+        const char* chosen;
+        bool maximizedAfter;
+    };
+    const State states[] = {
+        {"~&Restore|&Move|&Size|Mi&nimize|Ma&ximize|-|&Close", "Ma&ximize", true},
+        {"&Restore|~&Move|~&Size|Mi&nimize|~Ma&ximize|-|&Close", "&Restore", false},
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.items);
+        // A menu takes no highlight from a mouse that has not moved since it opened.
+        QTest::mouseMove(window, QPoint(window->width() - 5, window->height() - 5));
+        LetIdle();
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList items;
+        std::vector<CString> prompts;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                items << "-";
+                continue;
+            }
+            items << (action->isEnabled() ? "" : "~") + action->text();
+            if (action->text() == state.chosen) chosen = action;
+            QTest::mouseMove(menu, menu->actionGeometry(action).center());
+            prompts.push_back(Prompt());
+        }
+        EXPECT_EQ(items.join('|').toStdString(), state.items);
+        EXPECT_EQ(prompts, (std::vector<CString>{"Restore it", "Move it", "Size it", "Minimise it",
+                                                 "Maximise it", "Close it"}));
+        ASSERT_NE(chosen, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        LetIdle();
+        EXPECT_EQ(Prompt(), "Ready") << "the menu closed";
+        EXPECT_EQ(window->isMaximized(), state.maximizedAfter);
+    }
+}
+
+TEST_F(Frame, AnOwnedDialogComesUpBelowTheMenuBar)
+{
+    QPoint dialogAt;
+    CDialog owned(kTestDialogId, frame);
+    testing_support::WhenModal([&dialogAt](QWidget* dialog) {
+        dialogAt = dialog->frameGeometry().topLeft();
+        dialog->close();
+    });
+    owned.DoModal();
+    EXPECT_EQ(dialogAt, window->mapToGlobal(QPoint(0, window->menuBar()->height())))
+        << "the test template stands at (0, 0) of the frame's client area";
 }
 }  // namespace

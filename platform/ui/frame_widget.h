@@ -10,6 +10,7 @@
 #include "platform/core/types.h"
 
 class CFrameWnd;
+class QStyle;
 class CMenu;
 struct ACCEL;
 
@@ -46,6 +47,10 @@ private:
 // The edges of a main window that CBRS_ALIGN_* bits name, and the one edge of an alignment.
 Qt::ToolBarAreas ToolBarAreasOf(DWORD alignBits);
 Qt::ToolBarArea ToolBarAreaOf(DWORD alignBits);
+
+// The style of every pop-up menu: greyed items are highlighted too, so that they show their
+// prompt.
+QStyle* MenuStyle();
 
 // Makes the frame's menu bar from menu; before a pop-up opens the frame updates its items.
 void BuildMenuBar(QMainWindow* frame, CMenu* menu);

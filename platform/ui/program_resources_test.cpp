@@ -6,12 +6,12 @@
 #include "platform/ui/winapp.h"
 
 namespace {
-DialogTemplate TestDialogTemplate(DWORD exStyle)
+DialogTemplate TestDialogTemplate(DWORD exStyle, short position = 0)
 {
     return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
             exStyle,
-            0,
-            0,
+            position,
+            position,
             200,
             80,
             "Test dialog",
@@ -40,9 +40,16 @@ const ResourceSet& ProgramResources()
             {ID_INDICATOR_CAPS, "CAP"},
             {ID_INDICATOR_NUM, "NUM"},
             {ID_INDICATOR_SCRL, "SCRL"},
+            {IDS_SYSCOMMAND_FIRST + 0x0, "Size it"},
+            {IDS_SYSCOMMAND_FIRST + 0x1, "Move it"},
+            {IDS_SYSCOMMAND_FIRST + 0x2, "Minimise it"},
+            {IDS_SYSCOMMAND_FIRST + 0x3, "Maximise it"},
+            {IDS_SYSCOMMAND_FIRST + 0x6, "Close it"},
+            {IDS_SYSCOMMAND_FIRST + 0x12, "Restore it"},
         },
         {{kTestDialogId, TestDialogTemplate(0)},
          {kAppWindowDialogId, TestDialogTemplate(WS_EX_APPWINDOW)},
+         {kPlacedDialogId, TestDialogTemplate(0, kPlacedDialogPosition)},
          {kButtonDialogId, ButtonTestTemplate()},
          {kViewDialogId, ViewDialogTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},

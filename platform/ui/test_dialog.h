@@ -10,6 +10,10 @@
 inline constexpr UINT kTestStringId = 1;
 inline constexpr UINT kTestDialogId = 10;
 inline constexpr UINT kAppWindowDialogId = 12;  // the test dialog asking for a task-bar button
+// The test dialog placed where its edit box stands inside it, so that both come out the same
+// in pixels.
+inline constexpr UINT kPlacedDialogId = 13;
+inline constexpr short kPlacedDialogPosition = 7;
 inline constexpr int kEditId = 1000;
 inline constexpr int kButtonId = 1001;
 inline constexpr int kPlainLabelId = 1002;

@@ -11,7 +11,10 @@
 #include <cstring>
 
 #include "platform/ui/caret.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/frame_widget.h"
+#include "platform/ui/frame_wnd.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/in_flight.h"
 #include "platform/ui/menu.h"
@@ -56,6 +59,14 @@ LPARAM PointParam(QPoint p)
     return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
 }
 
+// The string of a system command's prompt; the system's own commands have theirs from 61184
+// on, one for every sixteen command numbers.
+UINT SystemCommandPrompt(UINT command)
+{
+    const UINT masked = command & 0xFFF0;
+    return masked >= SC_SIZE ? IDS_SYSCOMMAND_FIRST + (masked - SC_SIZE) / 16 : command;
+}
+
 LPARAM KeyFlags(const QKeyEvent& e)
 {
     return MAKELPARAM(static_cast<WORD>(e.count()), e.isAutoRepeat() ? 0x4000 : 0);
@@ -70,15 +81,28 @@ WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classSt
       m_exStyle(cs.dwExStyle),
       m_classStyle(classStyle)
 {
-    widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    if (widget->isWindow()) {
+        // A top-level window's position is its outer corner, frame and title included, so that
+        // under a window manager the whole window is where it was asked to be.
+        widget->resize(cs.cx, cs.cy);
+        widget->move(cs.x, cs.y);
+    } else {
+        widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    }
     // A guarded pointer: once the bridge is gone, the widget no longer leads to it, also while
     // Qt is still deleting the widget's other children.
     widget->setProperty(kBridgeProperty, QVariant::fromValue(QPointer<QObject>(this)));
     widget->installEventFilter(this);
     if (widget->isWindow() && (m_style & WS_SYSMENU)) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), widget);
-        QObject::connect(shortcut, &QShortcut::activated, this,
-                         [this] { ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0))); });
+        // Alt+Space, and the desktop's keys for a window's context menu, which reach the window
+        // also where a window manager keeps Alt+Space for itself.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::ALT | Qt::Key_Space), QKeySequence(Qt::SHIFT | Qt::Key_F10),
+              QKeySequence(Qt::Key_Menu)}) {
+            auto* shortcut = new QShortcut(keys, widget);
+            QObject::connect(shortcut, &QShortcut::activated, this,
+                             [this] { ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0))); });
+        }
         // Close's key in the system menu, also where no window manager takes it first.
         auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), widget);
         QObject::connect(close, &QShortcut::activated, this,
@@ -188,6 +212,13 @@ LRESULT WindowBridge::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
                     if (m_widget && m_widget->windowHandle())
                         m_widget->windowHandle()->startSystemMove();
                     break;
+                case SC_SIZE:
+                    if (m_widget && m_widget->windowHandle())
+                        m_widget->windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+                    break;
+                case SC_MAXIMIZE:
+                    if (m_widget) m_widget->showMaximized();
+                    break;
                 case SC_MINIMIZE:
                     if (m_widget) m_widget->showMinimized();
                     break;
@@ -245,17 +276,49 @@ CMenu* WindowBridge::SystemMenu()
 
 void WindowBridge::RevertSystemMenu()
 {
+    // The commands that the window's styles allow: every captioned window moves and closes; a
+    // sizing edge sizes it, its boxes minimise and maximise it, and either box restores it.
     m_systemMenu = std::make_unique<CMenu>();
+    const bool boxes = m_style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (boxes) m_systemMenu->AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
     m_systemMenu->AppendMenu(MF_STRING, SC_MOVE, "&Move");
+    if (m_style & WS_THICKFRAME) m_systemMenu->AppendMenu(MF_STRING, SC_SIZE, "&Size");
+    if (m_style & WS_MINIMIZEBOX) m_systemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
+    if (m_style & WS_MAXIMIZEBOX) m_systemMenu->AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+    if (boxes || (m_style & WS_THICKFRAME)) m_systemMenu->AppendMenu(MF_SEPARATOR);
     m_systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+}
+
+void WindowBridge::UpdateSystemMenu(CMenu& menu) const
+{
+    // Greyed where the window's state leaves nothing to do.
+    const bool minimized = m_widget && m_widget->isMinimized();
+    const bool maximized = m_widget && m_widget->isMaximized();
+    const auto grey = [&menu](UINT command, bool greyed) {
+        if (menu.GetMenuState(command, MF_BYCOMMAND) != static_cast<UINT>(-1))
+            menu.EnableMenuItem(command, MF_BYCOMMAND | (greyed ? MF_GRAYED : MF_ENABLED));
+    };
+    grey(SC_RESTORE, !minimized && !maximized);
+    grey(SC_MOVE, maximized);
+    grey(SC_SIZE, minimized || maximized);
+    grey(SC_MINIMIZE, minimized);
+    grey(SC_MAXIMIZE, maximized);
 }
 
 void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
 {
     CMenu* menu = SystemMenu();
     if (!menu || !m_widget) return;
+    UpdateSystemMenu(*menu);
     auto* popup = new QMenu(m_widget);
     popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setStyle(MenuStyle());
+    // A frame shows the highlighted item's prompt in its status bar, as for its own menus.
+    const QPointer<QWidget> window(m_widget);
+    const auto frame = [window] { return window ? FrameWidget::FrameOf(window) : nullptr; };
+    QObject::connect(popup, &QMenu::aboutToHide, this, [frame] {
+        if (CFrameWnd* owner = frame()) owner->OnExitMenuLoop();
+    });
     for (const CMenu::Item& item : menu->items()) {
         if (item.flags & MF_SEPARATOR) {
             popup->addSeparator();
@@ -269,6 +332,9 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
         const UINT id = item.id;
         QObject::connect(action, &QAction::triggered, this,
                          [this, id] { Send(WM_SYSCOMMAND, id, 0); });
+        QObject::connect(action, &QAction::hovered, this, [frame, id] {
+            if (CFrameWnd* owner = frame()) owner->OnMenuSelect(SystemCommandPrompt(id));
+        });
     }
     popup->popup(globalPos);
 }

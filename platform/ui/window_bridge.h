@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/wnd.h"
@@ -55,8 +56,18 @@ public:
     // Paints the client area into painter as a WM_PAINT would paint it on the screen.
     void PaintInto(QPainter& painter);
 
+    // Whoever stands in for the window's pictures elsewhere (a print preview) learns of every
+    // invalidation, also while the window is hidden; an empty function stops it.
+    void OnInvalidated(std::function<void()> listener) { m_invalidated = std::move(listener); }
+    void Invalidated() const
+    {
+        if (m_invalidated) m_invalidated();
+    }
+
     CMenu* SystemMenu();
     void RevertSystemMenu();
+    // Greys the system commands that the window's state leaves nothing to do for.
+    void UpdateSystemMenu(CMenu& menu) const;
     void ShowSystemMenu(const QPoint& globalPos);
 
     HICON icon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
@@ -84,6 +95,7 @@ private:
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     std::unique_ptr<CMenu> m_systemMenu;
+    std::function<void()> m_invalidated;
     QPainter* m_paintPainter = nullptr;
 };
 

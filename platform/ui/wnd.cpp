@@ -280,8 +280,10 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 
 void CWnd::Invalidate(BOOL)
 {
+    if (!m_hWnd) return;
     // Qt erases the background of every repainted area, so each invalidation erases.
-    if (QWidget* client = m_hWnd ? m_hWnd->client() : nullptr) client->update();
+    if (QWidget* client = m_hWnd->client()) client->update();
+    m_hWnd->Invalidated();
 }
 
 void CWnd::UpdateWindow()
