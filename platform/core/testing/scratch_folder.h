@@ -70,7 +70,8 @@ inline void WriteContents(const std::string& path, const std::string& bytes)
 }
 
 // The file-size limit of the process, lowered for one scope: writes beyond it fail, as they
-// do on a full disk, for every user alike.
+// do on a full disk, for every user alike. Its signal is ignored meanwhile, as every program's
+// application object has it ignored; the class library's own tests have no such object.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
