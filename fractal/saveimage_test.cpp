@@ -243,10 +243,7 @@ public:
         lowered.rlim_cur = 64;
         setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    ~DiskFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-    }
+    ~DiskFull() { setrlimit(RLIMIT_FSIZE, &m_saved); }
     DiskFull(const DiskFull&) = delete;
     DiskFull& operator=(const DiskFull&) = delete;
 

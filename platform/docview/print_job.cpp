@@ -1,14 +1,19 @@
 #include "platform/docview/print_job.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cerrno>
 
+#include "platform/core/exception.h"
+#include "platform/core/file_kind.h"
 #include "platform/docview/document_manager.h"
 #include "platform/docview/view.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/winapp.h"
 #include "platform/ui/window_bridge.h"
 
@@ -25,6 +30,28 @@ public:
     }
     ~PrinterDC() override { m_hDC = nullptr; }
 };
+
+// The file that a job prints to is taken only where a document could be saved: a pipe would
+// hold the program until something reads it, a device would get the pages. Empty when it is.
+CString RefusedOutputFile(const QPrinter& printer)
+{
+    const QString name = printer.outputFileName();
+    if (name.isEmpty()) return CString();
+    switch (KindOfFile(QFile::encodeName(name).toStdString())) {
+        case FileKind::folder:
+            return CFileException(CFileException::accessDenied, CFileException::creating,
+                                  FromQt(name), EISDIR)
+                .GetErrorMessage();
+        case FileKind::special:
+            return CFileException(CFileException::notRegularFile, CFileException::creating,
+                                  FromQt(name))
+                .GetErrorMessage();
+        case FileKind::absent:
+        case FileKind::regular:
+            break;
+    }
+    return CString();
+}
 }  // namespace
 
 QPrinter& printing::ApplicationPrinter()
@@ -69,6 +96,10 @@ void printing::DrawPages(CView& view, CPrintInfo& info, QPrinter& printer, QPain
 void printing::PrintPages(CView& view, CPrintInfo& info)
 {
     QPrinter& printer = ApplicationPrinter();
+    if (const CString refused = RefusedOutputFile(printer); !refused.IsEmpty()) {
+        AppMessageBox(refused, MB_OK | MB_ICONWARNING);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         AppMessageBox("The document could not be printed: the printer is not ready.",
