@@ -1,5 +1,7 @@
 #include "platform/docview/recent_file_list.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <algorithm>
@@ -96,6 +98,8 @@ void CRecentFileList::WriteList()
 void CRecentFileList::Store(const std::function<void(std::vector<CString>&)>& change)
 {
     QSettings settings(ToQt(m_organization), ToQt(m_application));
+    // The settings' folder is made with the first settings; the lock is needed before them.
+    QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
     QLockFile lock(settings.fileName() + ".recent-files.lock");
     [[maybe_unused]] const bool locked = lock.tryLock(kLockPatienceMs);
     settings.sync();

@@ -2,6 +2,8 @@
 // soon as it changes, and shown in the File menu in place of the item that asks for it.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <climits>
@@ -117,6 +119,11 @@ TEST_F(RecentFiles, TwoProgramsKeepEachOthersEntriesNewestFirst)
     second.WriteList();
     next.ReadList();
     EXPECT_EQ(Entries(next), (std::vector<CString>{"/second/c", "/second/b", "/first/b"}));
+
+    const QString settingsFile = QSettings("Test Company", "Recent Test").fileName();
+    EXPECT_EQ(QDir(QFileInfo(settingsFile).absolutePath()).entryList(QDir::Files),
+              QStringList{QFileInfo(settingsFile).fileName()})
+        << "the lock goes with each change";
 }
 
 TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsLeftOut)
