@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <string_view>
@@ -55,26 +57,24 @@ std::string TemporaryPrefix(const std::string& name)
     return "." + name.substr(0, 200) + ".";
 }
 
-// The process of a temporary file name that begins with prefix, or 0 when the name is no
-// temporary file's.
+// The process of a temporary file's name that begins with prefix ("<process>.<count>.tmp"
+// follows it), or 0 when the name is no temporary file's.
 pid_t ProcessOfTemporary(std::string_view name, std::string_view prefix)
 {
     constexpr std::string_view suffix = ".tmp";
-    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+    if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) ||
         !name.ends_with(suffix))
         return 0;
-    const std::string_view middle =
+    const std::string_view tail =
         name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    const std::size_t dot = middle.find('.');
-    if (dot == 0 || dot == std::string_view::npos || dot + 1 == middle.size()) return 0;
-    long long pid = 0;
-    for (std::size_t i = 0; i < middle.size(); ++i) {
-        const char c = middle[i];
-        if (i == dot) continue;
-        if (c < '0' || c > '9') return 0;
-        if (i < dot && (pid = pid * 10 + (c - '0')) > INT_MAX) return 0;
-    }
-    return static_cast<pid_t>(pid);
+    const std::size_t dot = tail.find('.');
+    if (dot == std::string_view::npos) return 0;
+    const std::string_view count = tail.substr(dot + 1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (count.empty() || !std::all_of(count.begin(), count.end(), isDigit)) return 0;
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + dot, process);
+    return error == std::errc() && end == tail.data() + dot ? process : 0;
 }
 
 }  // namespace
