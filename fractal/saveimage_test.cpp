@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -233,28 +232,23 @@ TEST_F(SaveImage, ANameEnteredWithItsExtensionIsAskedAboutOnceByTheDialog)
 }
 
 // Writes beyond a few bytes fail while an object lives, as they do on a full disk, for every
-// user, the administrator too.
+// user, the administrator too. The limit's signal is left as the program has it: the program
+// itself keeps it from ending the process.
 class DiskFull {
 public:
     DiskFull()
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit lowered = m_saved;
         lowered.rlim_cur = 64;
         setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    ~DiskFull()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
+    ~DiskFull() { setrlimit(RLIMIT_FSIZE, &m_saved); }
     DiskFull(const DiskFull&) = delete;
     DiskFull& operator=(const DiskFull&) = delete;
 
 private:
     rlimit m_saved{};
-    void (*m_signal)(int);
 };
 
 TEST_F(SaveImage, AnUnwritableTargetIsReportedAndTheFileThatWasThereStays)

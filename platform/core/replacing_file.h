@@ -6,7 +6,12 @@
 // ends the program meanwhile (see temporary_files.h).
 //
 // Only a regular file is replaced: a target that exists and is anything else after following
-// links (a folder, a pipe, a device) makes Open and Commit fail and is left as it is.
+// links (a folder, a pipe, a device) makes Open and Commit fail and is left as it is. So is a
+// file that the user could not open for writing, though the folder would let it be replaced.
+// A link is written through, also one whose file is not there yet; a loop of links fails.
+//
+// The temporary file is named after the target and the process: a later save of the same
+// target removes the ones left by processes that are gone (killed outright, a power cut).
 #include <cstddef>
 #include <string>
 
@@ -38,9 +43,13 @@ private:
     bool Refuse();
     bool Fail(int error);
     void Discard();
+    void RemoveStaleTemporaries() const;
 
-    std::string m_target;
-    std::string m_temporary;
+    int m_linkError = 0;      // of following the links of the path given
+    std::string m_target;     // the path given, its links followed
+    std::string m_name;       // the target's name in its folder
+    int m_folder = -1;        // the target's folder, open from Open until Commit or a failure
+    std::string m_temporary;  // the temporary file's name in the folder
     int m_fd = -1;
     int m_ticket = -1;  // of the temporary file in the record that a signal cleans up
     bool m_failed = false;

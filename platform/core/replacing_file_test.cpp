@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
+#include "platform/core/file.h"
 #include "platform/core/testing/scratch_folder.h"
 
 namespace {
@@ -143,9 +146,9 @@ TEST_F(ReplacingFileTest, TheNewFileKeepsThePermissionBitsAndTheGroupOfTheOldOne
 }
 
 // A child process saves, stops half-way and waits until the test ends it with a signal.
-TEST_F(ReplacingFileTest, ASaveEndedBySigtermOrSigintLeavesNoTemporaryFile)
+TEST_F(ReplacingFileTest, ASaveEndedBySigtermSigintSighupOrSigquitLeavesNoTemporaryFile)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(signal));
         std::ofstream(m_folder / "doc.txt") << "old";
         int ready[2], hold[2];
@@ -154,8 +157,11 @@ TEST_F(ReplacingFileTest, ASaveEndedBySigtermOrSigintLeavesNoTemporaryFile)
         const pid_t child = fork();
         if (child == 0) {
             // As in a program just started, whatever the test's own shell ignores.
-            std::signal(SIGTERM, SIG_DFL);
-            std::signal(SIGINT, SIG_DFL);
+            for (const int each : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+                std::signal(each, SIG_DFL);
+            // SIGQUIT's default action also dumps the core, which no test wants.
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             ReplacingFile file((m_folder / "doc.txt").string());
             const bool written = file.Open() && file.Write("half of the new", 15);
             char byte = written ? 1 : 0;
@@ -195,6 +201,134 @@ TEST_F(ReplacingFileTest, AProgramsOwnHandlingOfASignalIsLeftAlone)
     });
     EXPECT_TRUE(scratch::ExitedWith(status, 0)) << status;
     EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder), std::vector<std::string>{"doc.txt"});
+}
+
+// Run as a user who is not root: root may write every file, so nothing would be refused.
+TEST_F(ReplacingFileTest, AFileTheUserMayNotWriteIsRefusedThoughItsFolderMayBeWritten)
+{
+    const bool root = geteuid() == 0;
+    std::ofstream(m_folder / "read-only.txt") << "old";
+    std::ofstream(m_folder / "theirs.txt") << "old";
+    std::ofstream(m_folder / "mine.txt") << "old";
+    chmod((m_folder / "read-only.txt").c_str(), 0444);
+    if (root) {
+        // The folder and two of the files become the other user's; the third stays root's.
+        for (const char* name : {"", "read-only.txt", "mine.txt"})
+            ASSERT_EQ(chown((m_folder / name).c_str(), scratch::kOtherUser, scratch::kOtherGroup),
+                      0);
+    } else {
+        std::cout << "[ NOTE     ] not root: no file of another user can be made here\n";
+    }
+    const int status = scratch::InChild([&] {
+        if (!scratch::AsUnprivilegedUser()) return 10;
+        int result = 0;
+        for (const char* name : {"read-only.txt", "theirs.txt"}) {
+            if (!root && std::string_view(name) == "theirs.txt") continue;
+            ReplacingFile file((m_folder / name).string());
+            if (file.Open() || file.Error() != EACCES || file.RefusedTarget()) result |= 1;
+            if (file.Write("new", 3) || file.Commit()) result |= 2;
+        }
+        // The message a save shows.
+        try {
+            CFile file((m_folder / "read-only.txt").c_str(),
+                       CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
+            result |= 4;
+        } catch (const CFileException& e) {
+            if (e.GetErrorMessage().bytes() != "Cannot create the file " +
+                                                   (m_folder / "read-only.txt").string() +
+                                                   ": access is denied (Permission denied).")
+                result |= 8;
+        }
+        ReplacingFile mine((m_folder / "mine.txt").string());
+        if (!(mine.Open() && mine.Write("new", 3) && mine.Commit())) result |= 16;
+        return result;
+    });
+    EXPECT_TRUE(scratch::ExitedWith(status, 0)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(Contents(m_folder / "read-only.txt"), "old");
+    EXPECT_EQ(Contents(m_folder / "theirs.txt"), "old");
+    EXPECT_EQ(Contents(m_folder / "mine.txt"), "new");
+    struct stat info {};
+    ASSERT_EQ(stat((m_folder / "theirs.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, geteuid()) << "the file keeps its owner";
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder),
+              (std::vector<std::string>{"mine.txt", "read-only.txt", "theirs.txt"}));
+}
+
+TEST_F(ReplacingFileTest, ADanglingLinkIsWrittenThroughAndALoopOfLinksIsRefused)
+{
+    // A link to a file that is not there yet, and a link to that link.
+    fs::create_symlink("new.txt", m_folder / "link.txt");
+    fs::create_symlink(m_folder / "link.txt", m_folder / "link to link.txt");
+    ASSERT_TRUE(Replace(m_folder / "link to link.txt", "through"));
+    EXPECT_EQ(fs::read_symlink(m_folder / "link.txt"), "new.txt");
+    EXPECT_EQ(fs::read_symlink(m_folder / "link to link.txt"), m_folder / "link.txt");
+    EXPECT_EQ(Contents(m_folder / "new.txt"), "through");
+
+    fs::create_symlink("loop b", m_folder / "loop a");
+    fs::create_symlink("loop a", m_folder / "loop b");
+    const scratch::Identity before = scratch::IdentityOf((m_folder / "loop a").string());
+    ReplacingFile loop((m_folder / "loop a").string());
+    EXPECT_FALSE(loop.Open());
+    EXPECT_EQ(loop.Error(), ELOOP);
+    EXPECT_FALSE(loop.Commit());
+    EXPECT_EQ(scratch::IdentityOf((m_folder / "loop a").string()), before);
+    try {
+        CFile file((m_folder / "loop a").c_str(),
+                   CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
+        ADD_FAILURE() << "a loop of links was written";
+    } catch (const CFileException& e) {
+        EXPECT_NE(e.GetErrorMessage().bytes().find(std::string("(") + strerror(ELOOP) + ")"),
+                  std::string::npos)
+            << e.GetErrorMessage().bytes();
+    }
+    EXPECT_EQ(
+        scratch::ScratchFolder::NamesIn(m_folder),
+        (std::vector<std::string>{"link to link.txt", "link.txt", "loop a", "loop b", "new.txt"}));
+}
+
+// What a save that was killed outright leaves is gone with the next save of the same file;
+// what a running save has, or what belongs to another file, stays.
+TEST_F(ReplacingFileTest, ASaveRemovesTheTemporaryFilesThatSavesOfProcessesNowGoneLeft)
+{
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::vector<std::string> stale = {".doc.txt." + dead + ".0.tmp",
+                                            ".doc.txt." + dead + ".17.tmp"};
+    const std::vector<std::string> kept = {
+        ".doc.txt.1.0.tmp",                                      // a process that runs
+        ".doc.txt." + std::to_string(getpid()) + ".999999.tmp",  // this one
+        ".other.txt." + dead + ".0.tmp",                         // another file's
+        ".doc.txt." + dead + ".tmp",                             // no temporary file's name
+        ".doc.txt.notes.0.tmp",
+    };
+    for (const auto& names : {stale, kept}) {
+        for (const std::string& name : names)
+            std::ofstream(m_folder / name) << "debris";
+    }
+    ASSERT_TRUE(Replace(m_folder / "doc.txt", "new"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("doc.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder), expected);
+}
+
+// A path as long as a path may be opens; its temporary file's whole path would be longer.
+TEST_F(ReplacingFileTest, ThePathAsLongAsAPathMayBeIsReplaced)
+{
+    std::string path = m_folder.string();
+    while (path.size() + 1 + 200 + 1 + 20 < PATH_MAX - 1) {
+        path += "/" + std::string(200, 'd');
+        ASSERT_TRUE(fs::create_directory(path));
+    }
+    path += "/" + std::string(PATH_MAX - 1 - path.size() - 1, 'n');
+    ASSERT_EQ(path.size(), std::size_t(PATH_MAX - 1));
+    std::ofstream(path) << "old";
+    ASSERT_EQ(Contents(path), "old") << "a path that opens";
+    ASSERT_TRUE(Replace(path, "new"));
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(fs::path(path).parent_path()).size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/temporary_files.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -12,24 +13,25 @@ namespace temporary_files {
 namespace {
 
 // The signal handler may run at any moment, so the record is fixed in size and a slot holds
-// its path in place: the handler allocates nothing and calls only async-signal-safe functions.
+// its name in place: the handler allocates nothing and calls only async-signal-safe functions.
 enum SlotState : int { kFree, kFilling, kInUse };
 struct Slot {
     std::atomic<int> state{kFree};
-    char path[PATH_MAX];
+    int folder = -1;
+    char name[NAME_MAX + 1];
 };
 static_assert(std::atomic<int>::is_always_lock_free);
 
 // As many saves at once as a program could sensibly run.
 Slot g_slots[32];
 
-constexpr int kSignals[] = {SIGTERM, SIGINT};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 extern "C" void RemoveAndEnd(int signal)
 {
     const int savedErrno = errno;
     for (Slot& slot : g_slots) {
-        if (slot.state.load() == kInUse) unlink(slot.path);
+        if (slot.state.load() == kInUse) unlinkat(slot.folder, slot.name, 0);
     }
     struct sigaction defaultAction {};
     defaultAction.sa_handler = SIG_DFL;
@@ -57,31 +59,19 @@ void InstallHandler()
     }
 }
 
-// path made absolute; empty when it does not fit into a slot.
-std::string Absolute(const std::string& path)
-{
-    std::string absolute = path;
-    if (path.empty() || path[0] != '/') {
-        char folder[PATH_MAX];
-        if (getcwd(folder, sizeof folder) == nullptr) return {};
-        absolute = std::string(folder) + "/" + path;
-    }
-    return absolute.size() < PATH_MAX ? absolute : std::string();
-}
-
 }  // namespace
 
-int Remember(const std::string& path)
+int Remember(int folder, const std::string& name)
 {
     InstallHandler();
 
-    const std::string absolute = Absolute(path);
-    if (absolute.empty()) return -1;
+    if (name.size() > NAME_MAX) return -1;
     for (int ticket = 0; ticket < static_cast<int>(std::size(g_slots)); ++ticket) {
         Slot& slot = g_slots[ticket];
         int expected = kFree;
         if (!slot.state.compare_exchange_strong(expected, kFilling)) continue;
-        std::memcpy(slot.path, absolute.c_str(), absolute.size() + 1);
+        slot.folder = folder;
+        std::memcpy(slot.name, name.c_str(), name.size() + 1);
         slot.state.store(kInUse);
         return ticket;
     }

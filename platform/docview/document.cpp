@@ -27,6 +27,14 @@ void ReportOutOfMemory()
 {
     AppMessageBox("There is not enough memory to finish the operation.", MB_OK | MB_ICONWARNING);
 }
+
+// Like every other reason a file does not open, the lack of memory names the file.
+void ReportOutOfMemoryOpening(LPCTSTR lpszPathName)
+{
+    AppMessageBox(CString("Cannot open the file ") + lpszPathName +
+                      ": there is not enough memory to read it.",
+                  MB_OK | MB_ICONWARNING);
+}
 }  // namespace
 
 const CRuntimeClass CDocument::classRecord{"CDocument", &CCmdTarget::classRecord};
@@ -119,13 +127,17 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
         DeleteContents();
         Serialize(loadArchive);
         loadArchive.Close();
+    } catch (const CMemoryException&) {
+        SetModifiedFlag(wasModified);
+        ReportOutOfMemoryOpening(lpszPathName);
+        return FALSE;
     } catch (const CException& e) {
         SetModifiedFlag(wasModified);
         ReportFailure(e);
         return FALSE;
     } catch (const std::bad_alloc&) {
         SetModifiedFlag(wasModified);
-        ReportOutOfMemory();
+        ReportOutOfMemoryOpening(lpszPathName);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

@@ -1,14 +1,21 @@
 #include "platform/docview/print_job.h"
 
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cerrno>
 
+#include "platform/core/exception.h"
+#include "platform/core/file_kind.h"
 #include "platform/docview/document_manager.h"
 #include "platform/docview/view.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_owner.h"
 #include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt_text.h"
 #include "platform/ui/winapp.h"
 #include "platform/ui/window_bridge.h"
 
@@ -25,6 +32,49 @@ public:
     }
     ~PrinterDC() override { m_hDC = nullptr; }
 };
+
+// The file that a job prints to is taken only where a document could be saved: a pipe would
+// hold the program until something reads it, a device would get the pages. Empty when it is.
+CString RefusedOutputFile(const QString& name)
+{
+    if (name.isEmpty()) return CString();
+    switch (KindOfFile(QFile::encodeName(name).toStdString())) {
+        case FileKind::folder:
+            return CFileException(CFileException::accessDenied, CFileException::creating,
+                                  FromQt(name), EISDIR)
+                .GetErrorMessage();
+        case FileKind::special:
+            return CFileException(CFileException::notRegularFile, CFileException::creating,
+                                  FromQt(name))
+                .GetErrorMessage();
+        case FileKind::absent:
+        case FileKind::regular:
+            break;
+    }
+    return CString();
+}
+
+// Qt's Print dialog opens the output file it is given to see whether it can be written before
+// it closes, and so waits for ever on a pipe. The name is looked at first: the accepting button
+// runs Qt's own check only when the name is one to print to. Where the dialog is not built as
+// this expects, it is left as it is.
+void CheckOutputFileBeforeQt(QPrintDialog& dialog)
+{
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* outputFile = dialog.findChild<QLineEdit*>("filename");
+    if (!buttons || !outputFile) return;
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, outputFile] {
+        if (outputFile->isEnabled()) {
+            const CString refused = RefusedOutputFile(outputFile->text());
+            if (!refused.IsEmpty()) {
+                AppMessageBox(refused, MB_OK | MB_ICONWARNING);
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    });
+}
 }  // namespace
 
 QPrinter& printing::ApplicationPrinter()
@@ -42,6 +92,7 @@ bool printing::PreparePrinter(CView& view, CPrintInfo& info)
     const ModalOwner owner(WidgetOf(view.m_hWnd));
     QPrintDialog dialog(&printer, owner.widget() ? owner.widget()->window() : nullptr);
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
+    CheckOutputFileBeforeQt(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -69,6 +120,10 @@ void printing::DrawPages(CView& view, CPrintInfo& info, QPrinter& printer, QPain
 void printing::PrintPages(CView& view, CPrintInfo& info)
 {
     QPrinter& printer = ApplicationPrinter();
+    if (const CString refused = RefusedOutputFile(printer.outputFileName()); !refused.IsEmpty()) {
+        AppMessageBox(refused, MB_OK | MB_ICONWARNING);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         AppMessageBox("The document could not be printed: the printer is not ready.",

@@ -1,7 +1,11 @@
 #include "platform/docview/recent_file_list.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
 #include "platform/ui/cmd_target.h"
@@ -13,9 +17,33 @@ namespace {
 // Where the list lives in the settings: "Recent File List/File1" ... "File4".
 constexpr const char* kSection = "Recent File List";
 
+// How long a change of the list waits for another program's change to end; after that it is
+// made all the same, since a lost entry is better than a program that hangs.
+constexpr int kLockPatienceMs = 3000;
+
 QString EntryKey(int index)
 {
     return QString("%1/File%2").arg(kSection).arg(index + 1);
+}
+
+// An entry longer than a path can be names no file, and would only cost its size again in the
+// menu: a damaged settings file must not take the program's memory.
+bool IsPath(const QString& entry)
+{
+    return !entry.isEmpty() && entry.size() < PATH_MAX && entry.toUtf8().size() < PATH_MAX;
+}
+
+// The list as the settings hold it now, each file once.
+std::vector<CString> StoredList(const QSettings& settings, int size)
+{
+    std::vector<CString> files;
+    for (int i = 0; i < size; ++i) {
+        const QString path = settings.value(EntryKey(i)).toString();
+        if (!IsPath(path)) continue;
+        const CString entry = FromQt(path);
+        if (std::find(files.begin(), files.end(), entry) == files.end()) files.push_back(entry);
+    }
+    return files;
 }
 }  // namespace
 
@@ -36,35 +64,51 @@ void CRecentFileList::Add(LPCTSTR lpszPathName)
 {
     const CString path(lpszPathName);
     if (path.IsEmpty() || m_nSize == 0) return;
-    m_files.erase(std::remove(m_files.begin(), m_files.end(), path), m_files.end());
-    m_files.insert(m_files.begin(), path);
-    if (GetCount() > m_nSize) m_files.resize(static_cast<std::size_t>(m_nSize));
-    WriteList();
+    Store([&path](std::vector<CString>& files) {
+        files.erase(std::remove(files.begin(), files.end(), path), files.end());
+        files.insert(files.begin(), path);
+    });
 }
 
 void CRecentFileList::Remove(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetCount()) return;
-    m_files.erase(m_files.begin() + nIndex);
-    WriteList();
+    const CString path = m_files[static_cast<std::size_t>(nIndex)];
+    Store([&path](std::vector<CString>& files) {
+        files.erase(std::remove(files.begin(), files.end(), path), files.end());
+    });
 }
 
 void CRecentFileList::ReadList()
 {
     const QSettings settings(ToQt(m_organization), ToQt(m_application));
-    m_files.clear();
-    for (int i = 0; i < m_nSize; ++i) {
-        const QString path = settings.value(EntryKey(i)).toString();
-        if (path.isEmpty()) continue;
-        const CString entry = FromQt(path);
-        if (std::find(m_files.begin(), m_files.end(), entry) == m_files.end())
-            m_files.push_back(entry);
-    }
+    m_files = StoredList(settings, m_nSize);
 }
 
-void CRecentFileList::WriteList() const
+void CRecentFileList::WriteList()
+{
+    Store([](std::vector<CString>&) {});
+}
+
+// Another program of the same name may have changed the list since it was read. Every change
+// is stored as it is made, so the stored list is the newest there is, also of this list's own
+// entries: it is what the change is made on, unless the settings cannot be read. The lock beside
+// the settings file keeps two programs from reading the same list and each storing its own
+// change alone.
+void CRecentFileList::Store(const std::function<void(std::vector<CString>&)>& change)
 {
     QSettings settings(ToQt(m_organization), ToQt(m_application));
+    // The settings' folder is made with the first settings; the lock is needed before them.
+    QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
+    QLockFile lock(settings.fileName() + ".recent-files.lock");
+    [[maybe_unused]] const bool locked = lock.tryLock(kLockPatienceMs);
+    settings.sync();
+    std::vector<CString> files =
+        settings.status() == QSettings::NoError ? StoredList(settings, m_nSize) : m_files;
+    change(files);
+    if (GetSize() < static_cast<int>(files.size())) files.resize(static_cast<std::size_t>(m_nSize));
+    m_files = std::move(files);
+
     settings.remove(kSection);
     for (int i = 0; i < GetCount(); ++i)
         settings.setValue(EntryKey(i), ToQt(m_files[static_cast<std::size_t>(i)]));

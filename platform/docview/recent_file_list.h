@@ -1,8 +1,10 @@
 #pragma once
 // The recent-file list: the files the user last saved or opened, newest first and each once,
 // kept in the per-user settings below the company key and the program's name. It is read when
-// the program starts and written as soon as it changes. In the File menu its entries take the
+// the program starts and written as soon as it changes, merged with what other programs of the
+// same name stored meanwhile. In the File menu its entries take the
 // place of the greyed "Recent File" item as "&1 path" ... "&4 path".
+#include <functional>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -24,14 +26,20 @@ public:
     void Add(LPCTSTR lpszPathName);
     void Remove(int nIndex);
 
+    // Entries longer than a path can be are left out.
     void ReadList();
-    void WriteList() const;
+    // Stores the list as the settings hold it now, with the changes of other programs of the
+    // same name, and keeps that one.
+    void WriteList();
 
     // Puts the entries into the menu in place of the item being updated (the first entry's
     // command), or the greyed "Recent File" item when the list is empty.
     void UpdateMenu(CCmdUI* pCmdUI) const;
 
 private:
+    // Makes change on the stored list, stores the result and keeps it.
+    void Store(const std::function<void(std::vector<CString>&)>& change);
+
     int m_nSize;
     CString m_organization;
     CString m_application;

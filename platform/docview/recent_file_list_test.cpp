@@ -2,7 +2,11 @@
 // soon as it changes, and shown in the File menu in place of the item that asks for it.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <climits>
 
 #include "platform/docview/recent_file_list.h"
 #include "platform/testing/file_dialogs.h"
@@ -84,5 +88,59 @@ TEST_F(RecentFiles, TheMenuShowsTheEntriesInPlaceOfItsItemOrTheGreyedRecentFile)
     update(list);
     EXPECT_EQ(texts(), (std::vector<CString>{"&Print...", "", "Recent File", "", "E&xit"}));
     EXPECT_TRUE(menu.GetMenuState(2, MF_BYPOSITION) & MF_GRAYED);
+}
+
+// Two programs of the same name at once, each with its own list on the one settings file.
+TEST_F(RecentFiles, TwoProgramsKeepEachOthersEntriesNewestFirst)
+{
+    CRecentFileList first = List();
+    CRecentFileList second = List();
+    first.ReadList();
+    second.ReadList();
+    first.Add("/first/a");
+    second.Add("/second/a");
+    first.Add("/first/b");
+    EXPECT_EQ(Entries(first), (std::vector<CString>{"/first/b", "/second/a", "/first/a"}));
+    second.Add("/second/b");
+    second.Add("/second/c");
+    const std::vector<CString> newest{"/second/c", "/second/b", "/first/b", "/second/a"};
+    EXPECT_EQ(Entries(second), newest);
+
+    // Each stores its list as it ends, in either order.
+    first.WriteList();
+    second.WriteList();
+    EXPECT_EQ(Entries(first), newest);
+    CRecentFileList next = List();
+    next.ReadList();
+    EXPECT_EQ(Entries(next), newest);
+
+    // An entry that one removes (its file has gone) does not come back with the other's list.
+    first.Remove(3);
+    second.WriteList();
+    next.ReadList();
+    EXPECT_EQ(Entries(next), (std::vector<CString>{"/second/c", "/second/b", "/first/b"}));
+
+    const QString settingsFile = QSettings("Test Company", "Recent Test").fileName();
+    EXPECT_EQ(QDir(QFileInfo(settingsFile).absolutePath()).entryList(QDir::Files),
+              QStringList{QFileInfo(settingsFile).fileName()})
+        << "the lock goes with each change";
+}
+
+TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsLeftOut)
+{
+    const QString longest = "/" + QString(PATH_MAX - 2, 'n');
+    {
+        QSettings settings("Test Company", "Recent Test");
+        settings.setValue("Recent File List/File1", "/" + QString(PATH_MAX - 1, 'x'));
+        settings.setValue("Recent File List/File2", "/" + QString(PATH_MAX / 2, QChar(0x0436)));
+        settings.setValue("Recent File List/File3", longest);
+        settings.setValue("Recent File List/File4", "/short");
+    }
+    CRecentFileList list = List();
+    list.ReadList();
+    // A path is counted in the bytes of its name on the disk.
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[0].GetLength(), PATH_MAX - 1);
+    EXPECT_EQ(list[1], "/short");
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/core/file_size_signal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/qt_text.h"
@@ -47,6 +48,9 @@ int CWinThread::ExitInstance()
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
     theApplication = this;
+    // Every program has one application object, made before anything is saved or printed: a
+    // file-size limit then fails a write instead of ending the program in the middle of it.
+    file_size_signal::LetWritesFail();
     resources::Current();
     // Without a name the title is string 57344; without that, RunApplication takes the name
     // of the program's file.

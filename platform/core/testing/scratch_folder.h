@@ -2,6 +2,7 @@
 // What the tests of files share: a fresh folder that goes again with its contents, a lowered
 // file-size limit standing in for a full disk, special files to save onto, and a child
 // process to run what must not touch the test's own process.
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -70,7 +71,8 @@ inline void WriteContents(const std::string& path, const std::string& bytes)
 }
 
 // The file-size limit of the process, lowered for one scope: writes beyond it fail, as they
-// do on a full disk, for every user alike.
+// do on a full disk, for every user alike. Its signal is ignored meanwhile, as every program's
+// application object has it ignored; the class library's own tests have no such object.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -130,6 +132,19 @@ inline int InChild(const std::function<int()>& body)
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return status;
+}
+
+// The unprivileged user that a child process of a test run as root becomes (nobody), so that
+// the system checks permissions as it does for everyone else.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+// Makes a process that runs as root that user, with no other groups; false when it cannot.
+// A process run as anyone else stays who it is.
+inline bool AsUnprivilegedUser()
+{
+    if (geteuid() != 0) return true;
+    return setgroups(0, nullptr) == 0 && setgid(kOtherGroup) == 0 && setuid(kOtherUser) == 0;
 }
 
 inline bool ExitedWith(int status, int code)

@@ -1,0 +1,122 @@
+// A print job's output file is checked as a document's file is, before the printer opens it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/core/testing/scratch_folder.h"
+#include "platform/docview/print_job.h"
+#include "platform/docview/view.h"
+#include "platform/testing/modal.h"
+
+namespace {
+class BlankView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+};
+
+void PrintBlankPageTo(const std::string& name)
+{
+    QPrinter& printer = printing::ApplicationPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(name));
+    BlankView view;
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    printing::PrintPages(view, info);
+    printer.setOutputFileName(QString());
+}
+
+// Answers the message box that comes up next, other than skip, with OK and keeps its text.
+void WhenWarned(QString& message, QWidget* skip = nullptr)
+{
+    testing_support::WhenModal(
+        [&message](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                ADD_FAILURE() << "no message box came up";
+                modal->close();
+                return;
+            }
+            message = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        },
+        skip);
+}
+
+// The text of the message box that printing to name brings up.
+QString RefusalToPrintTo(const std::string& name)
+{
+    QString message;
+    WhenWarned(message);
+    PrintBlankPageTo(name);
+    return message;
+}
+
+TEST(PrintJob, AnOutputFileThatIsAPipeOrAFolderIsRefusedBeforeThePrinterOpensIt)
+{
+    const scratch::ScratchFolder folder("print_job");
+    const std::string pipe = folder / "pipe";
+    const std::string linked = folder / "link to the pipe";
+    const std::string subfolder = folder / "folder";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, linked);
+    std::filesystem::create_directory(subfolder);
+
+    // Opening the pipe for writing would wait for a reader for ever.
+    for (const std::string& special : {pipe, linked}) {
+        EXPECT_EQ(RefusalToPrintTo(special).toStdString(),
+                  "Cannot create the file " + special +
+                      ": it is not a regular file but a device, a pipe or another special file.");
+    }
+    EXPECT_EQ(RefusalToPrintTo(subfolder).toStdString(),
+              "Cannot create the file " + subfolder + ": access is denied (Is a directory).");
+    EXPECT_EQ(scratch::IdentityOf(pipe).mode & S_IFMT, S_IFIFO);
+
+    // A new file and a file that is there are printed.
+    const std::string printed = folder / "printed.pdf";
+    PrintBlankPageTo(printed);
+    EXPECT_EQ(scratch::Contents(printed).substr(0, 4), "%PDF");
+    scratch::WriteContents(printed, "old");
+    PrintBlankPageTo(printed);
+    EXPECT_EQ(scratch::Contents(printed).substr(0, 4), "%PDF");
+}
+
+// Qt's own dialog opens the output file before it closes, to see whether it may be written.
+TEST(PrintJob, ThePrintDialogRefusesAnOutputFileThatIsAPipeAndStaysUp)
+{
+    const scratch::ScratchFolder folder("print_dialog");
+    const std::string pipe = folder / "pipe.pdf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    QString message;
+    bool stayedUp = false;
+    testing_support::WhenModal([&](QWidget* dialog) {
+        auto* outputFile = dialog->findChild<QLineEdit*>("filename");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!outputFile || !outputFile->isEnabled() || !buttons) {
+            ADD_FAILURE() << "no Print dialog printing to a file";
+            dialog->close();
+            return;
+        }
+        outputFile->setText(QString::fromStdString(pipe));
+        WhenWarned(message, dialog);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        stayedUp = dialog->isVisible();
+        dialog->close();
+    });
+    BlankView view;
+    CPrintInfo info;
+    EXPECT_FALSE(printing::PreparePrinter(view, info));
+    EXPECT_EQ(message.toStdString(),
+              "Cannot create the file " + pipe +
+                  ": it is not a regular file but a device, a pipe or another special file.");
+    EXPECT_TRUE(stayedUp) << "for another name";
+    EXPECT_EQ(scratch::IdentityOf(pipe).mode & S_IFMT, S_IFIFO);
+}
+}  // namespace
