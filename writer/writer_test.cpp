@@ -173,6 +173,32 @@ TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
     EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")}) << "and stays out of it";
 }
 
+TEST_F(Writer, KeysThatTypeNoCharacterLeaveTheDocumentUnmodified)
+{
+    ASSERT_TRUE(Start());
+    Type("a");
+    WhenFileDialogChoose("saved");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document()->IsModified());
+
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Q, Qt::AltModifier);
+    Key(Qt::Key_1, Qt::AltModifier);
+    Key(Qt::Key_A, Qt::MetaModifier);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Text(), "a");
+    EXPECT_FALSE(Document()->IsModified());
+
+    // The keys that do type, type what the platform types.
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "a\t\n\x02");
+    EXPECT_TRUE(Document()->IsModified());
+    WhenAsked("&No");
+    Choose("E&xit");
+}
+
 TEST_F(Writer, OpeningTheFileThatIsOpenKeepsWhatWasTypedUnderEveryNameAndFromTheRecentList)
 {
     ASSERT_TRUE(Start());

@@ -14,6 +14,7 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/in_flight.h"
+#include "platform/ui/key_characters.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/paint_bridge.h"
 #include "platform/ui/qt_text.h"
@@ -142,12 +143,14 @@ bool WindowBridge::DeliverInFlight(UINT message)
 {
     InFlight* inFlight = EventsInFlight().Find(this);
     if (!inFlight || inFlight->delivered || !m_widget) return false;
-    if (message == WM_KEYDOWN && inFlight->deliverOn == WM_CHAR) {
+    const bool character = message == WM_CHAR || message == WM_SYSCHAR;
+    if (message == WM_KEYDOWN &&
+        (inFlight->deliverOn == WM_CHAR || inFlight->deliverOn == WM_SYSCHAR)) {
         inFlight->keyDownDefault = true;  // the widget gets the key with its character
         return true;
     }
     if (message != inFlight->deliverOn) return false;
-    if (message == WM_CHAR && !inFlight->keyDownDefault) return false;
+    if (character && !inFlight->keyDownDefault) return false;
     inFlight->delivered = true;
     inFlight->receiver->event(inFlight->event);
     return true;
@@ -371,8 +374,8 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
         case QEvent::KeyPress: {
             const auto* e = static_cast<QKeyEvent*>(event);
             const UINT vk = VirtualKeyOfQtKey(e->key());
-            const QString text = e->text();
-            if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
+            const KeyCharacters typed = CharactersOfKey(*e);
+            if (typed.message != 0) inFlight.deliverOn = typed.message;
             const HandlingEvent handling(EventsInFlight(), this, &inFlight);
             if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
             if (vk != 0) {
@@ -381,10 +384,12 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
                 inFlight.keyDownDefault = true;
             }
             if (!alive) return true;
-            if (!text.isEmpty() && m_widget) {
-                const auto byte =
-                    static_cast<unsigned char>(code_page::FromUnicode(text.at(0).unicode()));
-                Send(WM_CHAR, byte, KeyFlags(*e));
+            // A system character says that Alt was down, as the platform's context bit does.
+            const LPARAM flags = KeyFlags(*e) | (typed.message == WM_SYSCHAR ? 0x20000000 : 0);
+            for (const char16_t unit : typed.units) {
+                if (!m_widget) break;
+                Send(typed.message, static_cast<unsigned char>(code_page::FromUnicode(unit)),
+                     flags);
                 if (!alive) return true;
             }
             if (!inFlight.delivered) event->accept();
