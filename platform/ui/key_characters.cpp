@@ -85,3 +85,8 @@ KeyCharacters CharactersOfKey(const QKeyEvent& event)
 {
     return CharactersOfKey(event.key(), event.modifiers(), event.text());
 }
+
+KeyCharacters CharactersOfText(const QString& committed)
+{
+    return Characters(WM_CHAR, PrintableUnits(committed));
+}

@@ -16,3 +16,6 @@ struct KeyCharacters {
 
 KeyCharacters CharactersOfKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 KeyCharacters CharactersOfKey(const QKeyEvent& event);
+// What text that the desktop's input method composed (a dead key and the letter after it)
+// types.
+KeyCharacters CharactersOfText(const QString& committed);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -103,6 +104,17 @@ TEST_F(KeyCharacters, EachKeyGivesTheCharactersThatThePlatformGives)
         QApplication::sendEvent(Client(), &release);
         EXPECT_EQ(window.typed, c.expected) << c.what;
     }
+}
+
+TEST_F(KeyCharacters, TextThatTheInputMethodComposedGivesOneCharacterForEachUnit)
+{
+    EXPECT_TRUE(Client()->testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent composed;
+    composed.setCommitString("«é");
+    QApplication::sendEvent(Client(), &composed);
+    QInputMethodEvent preedit("e", {});  // still being composed: nothing yet
+    QApplication::sendEvent(Client(), &preedit);
+    EXPECT_EQ(window.typed, (std::vector<TypingWnd::Typed>{{WM_CHAR, 0xAB}, {WM_CHAR, '?'}}));
 }
 
 TEST_F(KeyCharacters, KeysFromQtTestGiveTheSameAsTheDesktopsKeys)

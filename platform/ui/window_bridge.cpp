@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -390,6 +391,20 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
                 if (!m_widget) break;
                 Send(typed.message, static_cast<unsigned char>(code_page::FromUnicode(unit)),
                      flags);
+                if (!alive) return true;
+            }
+            if (!inFlight.delivered) event->accept();
+            return true;
+        }
+        case QEvent::InputMethod: {
+            const KeyCharacters typed =
+                CharactersOfText(static_cast<QInputMethodEvent*>(event)->commitString());
+            inFlight.deliverOn = WM_CHAR;
+            inFlight.keyDownDefault = true;
+            const HandlingEvent handling(EventsInFlight(), this, &inFlight);
+            for (const char16_t unit : typed.units) {
+                if (!m_widget) break;
+                Send(WM_CHAR, static_cast<unsigned char>(code_page::FromUnicode(unit)), 1);
                 if (!alive) return true;
             }
             if (!inFlight.delivered) event->accept();
