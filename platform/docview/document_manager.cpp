@@ -85,12 +85,12 @@ void Activate(CDocument* pDoc)
 {
     if (pDoc->GetViews().empty()) return;
     CView* view = pDoc->GetViews().front();
-    QWidget* window = WidgetOf(view->m_hWnd) ? WidgetOf(view->m_hWnd)->window() : nullptr;
-    if (!window) return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    view->SetFocus();
+    QWidget* widget = WidgetOf(view->m_hWnd);
+    if (!widget) return;
+    widget->window()->raise();
+    widget->window()->activateWindow();
+    // A view that something else stands in for (the print preview) leaves the keyboard there.
+    if (widget->isVisible()) view->SetFocus();
 }
 }  // namespace
 
