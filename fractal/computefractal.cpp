@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "fractal/childview.h"
 #include "fractal/complex.h"
+#include "platform/core/parallel_work.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ void CChildView::ComputeFractal()
     // A column is coloured into a buffer of its own and then copied into the picture in one
     // go: neighbouring columns share cache lines, and threads writing them pixel by pixel
     // would keep taking those lines from each other.
-    const auto colourColumns = [&] {
+    const auto colourColumns = [&](const std::atomic<bool>& stop) {
         std::vector<COLORREF> column(static_cast<std::size_t>(height));
-        for (int i = nextColumn++; i < width; i = nextColumn++) {
+        for (int i = nextColumn++; i < width && !stop; i = nextColumn++) {
             CComplex point = columnTop[std::size_t(i)];
             for (COLORREF& color : column) {
                 color = m_colors[StepsToEscape(point, m_maxIter) % 16];
@@ -69,15 +69,5 @@ void CChildView::ComputeFractal()
     };
 
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned helpers = std::min(cores, unsigned(width)) - 1;
-    std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    for (unsigned n = 0; n < helpers; ++n) {
-        try {
-            threads.emplace_back(colourColumns);
-        } catch (const std::system_error&) {
-            break;  // fewer threads: the columns get coloured all the same
-        }
-    }
-    colourColumns();
+    RunOnThreads(std::min(cores, unsigned(width)) - 1, colourColumns);
 }

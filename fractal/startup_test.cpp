@@ -125,8 +125,8 @@ TEST_F(FractalStartUp, ObjectLinkingThatCannotStartIsReportedAndEndsTheStartUp)
 
 TEST_F(FractalStartUp, StartUpShowsTheFrameAndTheMessageLoopEndsWithIt)
 {
-    const std::vector<std::vector<CString>> commandLines{{}, {"picture.png", "--zoom"}};
-    for (const std::vector<CString>& arguments : commandLines) {
+    const std::vector<std::vector<std::string>> commandLines{{}, {"picture.png", "--zoom"}};
+    for (const std::vector<std::string>& arguments : commandLines) {
         theApp.m_arguments = arguments;
         const auto argumentCount = arguments.size();
         ASSERT_TRUE(theApp.InitInstance());

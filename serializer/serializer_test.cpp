@@ -108,7 +108,7 @@ TEST_F(Serializer, AFileThatIsEmptyOrCutShortIsReportedAndChangesNothing)
     WriteFile("empty", "");
     WriteFile("cut", QByteArray("\x05") + "abc");
     WriteFile("cut prefix", QByteArray("\xFF\x10"));
-    ASSERT_TRUE(Start({FromQt(PathOf("shown"))}));
+    ASSERT_TRUE(Start({PathOf("shown")}));
     for (const char* name : {"empty", "cut", "cut prefix"}) {
         QString message;
         WhenFileDialogChoose(name, [&](QWidget* dialog) { WhenAsked("OK", &message, {}, dialog); });
@@ -135,11 +135,33 @@ TEST_F(Serializer, TheCommandLineOpensItsFileAndAMissingFileEndsTheStartUp)
 
     QString message;
     WhenAsked("OK", &message);
-    EXPECT_FALSE(Start({FromQt(PathOf("gone"))}));
+    EXPECT_FALSE(Start({PathOf("gone")}));
     EXPECT_TRUE(message.contains("gone")) << message.toStdString();
     EXPECT_EQ(app.m_pMainWnd, nullptr) << "no window is left";
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMainWindow*>(widget) && widget->isVisible());
+}
+
+TEST_F(Serializer, ACommandLineNameThatTheCodePageCannotSpellIsRefusedAndNoOtherFileIsOpened)
+{
+    // The name the code page would make of it exists and holds a document.
+    WriteFile("??", StoredString("someone else's"));
+    for (const QString& name : {QString("笔记"), QString("notes 笔")}) {
+        QString message;
+        WhenAsked("OK", &message);
+        EXPECT_FALSE(Start({PathOf(name)})) << name.toStdString();
+        EXPECT_TRUE(message.contains(name)) << message.toStdString();
+        EXPECT_TRUE(message.contains("cannot be used")) << message.toStdString();
+        EXPECT_EQ(app.m_pMainWnd, nullptr) << "no window is left";
+        Quit();
+    }
+    EXPECT_EQ(Bytes("??"), StoredString("someone else's"));
+    EXPECT_EQ(FolderEntries(), QStringList{"??"});
+
+    // A name that the code page holds, Cyrillic too, is opened as before.
+    WriteFile("заметки", StoredString("ok"));
+    ASSERT_TRUE(Start({PathOf("заметки")}));
+    EXPECT_EQ(Text(), "ok");
 }
 
 TEST_F(Serializer, TheRecordDrawsItsTextAtTheTopLeftCornerOfTheView)

@@ -136,11 +136,11 @@ void ExpectAboutItemOpensTheAboutBox(const char* name)
 template <typename Dlg>
 void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
 {
-    const std::vector<std::vector<CString>> commandLines{
+    const std::vector<std::vector<std::string>> commandLines{
         {}, {"data.txt"}, {"--flag", "/x", "two words"}};
-    for (const std::vector<CString>& arguments : commandLines) {
+    for (const std::vector<std::string>& arguments : commandLines) {
         app.m_arguments = arguments;
-        const std::string commandLine = arguments.empty() ? "" : arguments.front().GetString();
+        const std::string commandLine = arguments.empty() ? "" : arguments.front();
         bool mainWindowWasDialog = false;
         QString shown;
         QString edits;

@@ -45,9 +45,11 @@ protected:
 
     // Starts the program as its start-up does, with these arguments; false when the start-up
     // ended the program.
-    bool Start(std::vector<CString> arguments = {})
+    bool Start(const QStringList& arguments = {})
     {
-        app.m_arguments = std::move(arguments);
+        app.m_arguments.clear();
+        for (const QString& argument : arguments)
+            app.m_arguments.push_back(argument.toStdString());
         if (!app.InitInstance()) return false;
         frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
         EXPECT_NE(frame, nullptr);

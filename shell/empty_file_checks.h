@@ -59,7 +59,7 @@ protected:
     void CheckTheCommandLineFileGivesOnlyTheTitle()
     {
         WriteFile("given", StoredString("not read"));
-        ASSERT_TRUE(Start({FromQt(PathOf("given"))}));
+        ASSERT_TRUE(Start({PathOf("given")}));
         EXPECT_EQ(Text(), QByteArray());
         EXPECT_EQ(Caption(), "given - " + m_name);
     }

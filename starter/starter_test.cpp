@@ -143,8 +143,8 @@ TEST(Starter, SystemCommandsWithTheLowBitsSetOpenTheAboutBoxToo)
 
 TEST(Starter, StartUpRunsTheDialogAsMainWindowAndIgnoresTheCommandLine)
 {
-    const std::vector<std::vector<CString>> commandLines{{}, {"document.txt", "--flag"}};
-    for (const std::vector<CString>& arguments : commandLines) {
+    const std::vector<std::vector<std::string>> commandLines{{}, {"document.txt", "--flag"}};
+    for (const std::vector<std::string>& arguments : commandLines) {
         theApp.m_arguments = arguments;
         bool mainWindowWasDialog = false;
         QString caption;

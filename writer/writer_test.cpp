@@ -182,6 +182,59 @@ TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
     EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")}) << "and stays out of it";
 }
 
+TEST_F(Writer, KeysThatTypeNoCharacterLeaveTheDocumentUnmodified)
+{
+    ASSERT_TRUE(Start());
+    Type("a");
+    WhenFileDialogChoose("saved");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document()->IsModified());
+
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Q, Qt::AltModifier);
+    Key(Qt::Key_1, Qt::AltModifier);
+    Key(Qt::Key_A, Qt::MetaModifier);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Text(), "a");
+    EXPECT_FALSE(Document()->IsModified());
+
+    // The keys that do type, type what the platform types.
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "a\t\n\x02");
+    EXPECT_TRUE(Document()->IsModified());
+    WhenAsked("&No");
+    Choose("E&xit");
+}
+
+TEST_F(Writer, OpeningTheFileThatIsOpenKeepsWhatWasTypedUnderEveryNameAndFromTheRecentList)
+{
+    ASSERT_TRUE(Start());
+    Type("saved");
+    WhenFileDialogChoose("notes");
+    Choose("Save &As...");
+    Type(" typed");
+    ASSERT_TRUE(QFile::link(PathOf("notes"), PathOf("link")));
+
+    const CDocument* before = Document();
+    for (const QString& name : {PathOf("notes"), PathOf("link")}) {
+        WhenFileDialogChoose(name);
+        EXPECT_FALSE(AskedDuring([&] { Choose("&Open...\tCtrl+O"); })) << name.toStdString();
+        EXPECT_EQ(Text(), "saved typed") << name.toStdString();
+        EXPECT_TRUE(Document()->IsModified()) << name.toStdString();
+        EXPECT_EQ(Document(), before);
+        EXPECT_EQ(Caption(), "notes - Writer") << name.toStdString();
+    }
+    EXPECT_FALSE(AskedDuring([&] { Choose("&1 " + PathOf("notes")); }));
+    EXPECT_EQ(Text(), "saved typed");
+    EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("notes")}) << "the entry stays";
+    EXPECT_EQ(Bytes("notes"), StoredString("saved")) << "the file is untouched";
+
+    WhenAsked("&No");
+    Choose("E&xit");
+}
+
 TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
 {
     ASSERT_TRUE(Start());
@@ -213,7 +266,7 @@ TEST_F(Writer, FilesOfEitherTextProgramHoldOneStoredStringAndNothingElse)
     // What Serializer writes for the same typing (its tests check the same bytes).
     const QByteArray serializers = StoredString(kPrivet + "\t\b\r");
     WriteFile("from serializer", serializers);
-    ASSERT_TRUE(Start({FromQt(PathOf("from serializer"))}));
+    ASSERT_TRUE(Start({PathOf("from serializer")}));
     EXPECT_EQ(Text(), kPrivet + "\t\b\r");
     Choose("&New\tCtrl+N");
     Type("Привет");

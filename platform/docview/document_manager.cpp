@@ -1,11 +1,14 @@
 #include "platform/docview/document_manager.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrinter>
 
 #include "platform/docview/document.h"
 #include "platform/docview/print_preview.h"
 #include "platform/docview/print_setup.h"
+#include "platform/docview/view.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
@@ -62,9 +65,57 @@ BOOL DocumentManager::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
             OnFileNew();
             return m_app.m_pMainWnd != nullptr;
         case CCommandLineInfo::FileOpen:
+            if (!rCmdInfo.FileNameIsAsTyped()) {
+                ReportUnusableName(QString::fromStdString(rCmdInfo.m_strTypedFileName));
+                return FALSE;
+            }
             return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
     }
     return FALSE;
+}
+
+namespace {
+// The file a name leads to: absolute, with its links followed while the file is there.
+QString ResolvedPath(const CString& path)
+{
+    const QFileInfo info(ToQt(path));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+void Activate(CDocument* pDoc)
+{
+    if (pDoc->GetViews().empty()) return;
+    CView* view = pDoc->GetViews().front();
+    QWidget* widget = WidgetOf(view->m_hWnd);
+    if (!widget) return;
+    widget->window()->raise();
+    widget->window()->activateWindow();
+    // A view that something else stands in for (the print preview) leaves the keyboard there.
+    if (widget->isVisible()) view->SetFocus();
+}
+}  // namespace
+
+void DocumentManager::ReportUnusableName(const QString& name) const
+{
+    // Said in Unicode: the code page cannot spell the name, which is why it is refused.
+    QMessageBox box(QMessageBox::Warning, ToQt(m_app.m_strAppName),
+                    QString("%1\nThis file name cannot be used.").arg(name), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+CDocument* DocumentManager::FindOpenDocument(const CString& path) const
+{
+    const QString resolved = ResolvedPath(path);
+    for (const auto& docTemplate : m_templates) {
+        CDocument* document = docTemplate->GetOnlyDocument();
+        if (document && !document->GetPathName().IsEmpty() &&
+            ResolvedPath(document->GetPathName()) == resolved)
+            return document;
+    }
+    return nullptr;
 }
 
 CDocTemplate::Outcome DocumentManager::Open(LPCTSTR lpszFileName, CDocument** ppDoc)
@@ -74,6 +125,15 @@ CDocTemplate::Outcome DocumentManager::Open(LPCTSTR lpszFileName, CDocument** pp
     // A name relative to the working directory names the file there.
     const CString path =
         lpszFileName ? FromQt(QFileInfo(ToQt(lpszFileName)).absoluteFilePath()) : CString();
+    // The document that is open for the file is shown, not read again: reading it would throw
+    // away what was typed into it since.
+    if (lpszFileName) {
+        if (CDocument* open = FindOpenDocument(path)) {
+            Activate(open);
+            *ppDoc = open;
+            return CDocTemplate::Outcome::opened;
+        }
+    }
     return m_templates.front()->OpenDocument(lpszFileName ? path.GetString() : nullptr, TRUE,
                                              ppDoc);
 }

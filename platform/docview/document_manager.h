@@ -13,6 +13,7 @@
 
 class CWinApp;
 class QPrinter;
+class QString;
 
 class DocumentManager : public AppDocuments {
 public:
@@ -53,6 +54,10 @@ protected:
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
 private:
+    // Tells that the command line names a file that the program's text cannot spell.
+    void ReportUnusableName(const QString& name) const;
+    // The document open for the file that path names, also under another name of it.
+    CDocument* FindOpenDocument(const CString& path) const;
     CDocTemplate::Outcome Open(LPCTSTR lpszFileName, CDocument** ppDoc);
 
     CWinApp& m_app;

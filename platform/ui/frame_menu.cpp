@@ -11,6 +11,7 @@
 
 #include "platform/ui/frame_widget.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt_text.h"
 
@@ -64,11 +65,13 @@ QMenu* MakePopup(const QString& title, CMenu* menu, QMainWindow* frame, QWidget*
     auto* popup = new QMenu(title, parent);
     popup->setStyle(MenuStyle());
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, menu, frame] {
-        if (CFrameWnd* owner = FrameWidget::FrameOf(frame)) owner->OnInitMenuPopup(menu);
+        if (CFrameWnd* owner = FrameWidget::FrameOf(frame))
+            RunGuarded([owner, menu] { owner->OnInitMenuPopup(menu); });
         FillPopup(popup, menu, frame);
     });
     QObject::connect(popup, &QMenu::aboutToHide, popup, [frame] {
-        if (CFrameWnd* owner = FrameWidget::FrameOf(frame)) owner->OnExitMenuLoop();
+        if (CFrameWnd* owner = FrameWidget::FrameOf(frame))
+            RunGuarded([owner] { owner->OnExitMenuLoop(); });
     });
     FillPopup(popup, menu, frame);
     return popup;
@@ -97,7 +100,8 @@ void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame)
             QObject::connect(action, &QAction::triggered, frame,
                              [frame, id] { PostCommand(frame, id, 0); });
             QObject::connect(action, &QAction::hovered, frame, [frame, id] {
-                if (CFrameWnd* owner = FrameWidget::FrameOf(frame)) owner->OnMenuSelect(id);
+                if (CFrameWnd* owner = FrameWidget::FrameOf(frame))
+                    RunGuarded([owner, id] { owner->OnMenuSelect(id); });
             });
         }
         action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));

@@ -6,6 +6,7 @@
 
 #include "platform/ui/control_bar.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/window_bridge.h"
 
 namespace {
@@ -43,7 +44,8 @@ FrameWidget::FrameWidget(QWidget* owner) : QMainWindow(owner), m_clientArea(new 
     // The idle time of the program: the event loop has nothing left to do and is about to wait.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      this, [this] {
-                         if (CFrameWnd* frame = FrameOf(this)) frame->OnIdleUpdateCmdUI();
+                         if (CFrameWnd* frame = FrameOf(this))
+                             RunGuardedWhenIdle([frame] { frame->OnIdleUpdateCmdUI(); });
                      });
 }
 

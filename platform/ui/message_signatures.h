@@ -85,6 +85,9 @@ template <>
 struct MessageSignature<WM_CHAR> : KeyArguments<WM_CHAR> {
 };
 template <>
+struct MessageSignature<WM_SYSCHAR> : KeyArguments<WM_SYSCHAR> {
+};
+template <>
 struct MessageSignature<WM_KEYDOWN> : KeyArguments<WM_KEYDOWN> {
 };
 template <>

@@ -65,6 +65,9 @@ WindowBridge* CreatePlainWindow(const CREATESTRUCT& cs, QWidget* parent, UINT cl
         if (!(classStyle & (CS_HREDRAW | CS_VREDRAW))) client->setAttribute(Qt::WA_StaticContents);
     }
     client->setFocusPolicy(Qt::ClickFocus);
+    // A character composed from several keys (a dead key, then a letter) comes from the
+    // desktop's input method.
+    client->setAttribute(Qt::WA_InputMethodEnabled);
     client->setAutoFillBackground(background != nullptr);
     if (background) client->setBackgroundRole(RoleOf(background->colorIndex));
     if (cursor) client->setCursor(cursor->cursorShape);

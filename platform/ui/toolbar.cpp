@@ -8,6 +8,7 @@
 
 #include "platform/ui/frame_widget.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/paint_bridge.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/resources.h"
@@ -70,7 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Leave) {
-            if (CFrameWnd* owner = FrameWidget::FrameOf(m_frame)) owner->OnMenuSelect(0);
+            if (CFrameWnd* owner = FrameWidget::FrameOf(m_frame))
+                RunGuarded([owner] { owner->OnMenuSelect(0); });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -154,7 +156,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         if (button) button->setAutoRaise(m_dwCtrlStyle & TBSTYLE_FLAT);
         if (m_dwStyle & CBRS_FLYBY) {
             QObject::connect(action, &QAction::hovered, frame, [frame, id] {
-                if (CFrameWnd* owner = FrameWidget::FrameOf(frame)) owner->OnMenuSelect(id);
+                if (CFrameWnd* owner = FrameWidget::FrameOf(frame))
+                    RunGuarded([owner, id] { owner->OnMenuSelect(id); });
             });
             if (button) button->installEventFilter(watcher);
         }

@@ -174,7 +174,7 @@ int RunApplication(int argc, char* argv[])
         app->m_strAppName = FromQt(QFileInfo(qt.applicationFilePath()).baseName());
     app->m_arguments.clear();
     for (int i = 1; i < argc; ++i)
-        app->m_arguments.push_back(FromQt(QString::fromLocal8Bit(argv[i])));
+        app->m_arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();
 }

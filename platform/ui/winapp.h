@@ -3,6 +3,7 @@
 // its InitInstance once; when that returns TRUE the message loop runs until the main window
 // is gone.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -68,9 +69,10 @@ public:
 
     CString m_strAppName;
     CString m_strRegistryKey;
-    // The command line's arguments after the program's name, each whole: a document's name
-    // may hold spaces.
-    std::vector<CString> m_arguments;
+    // The command line's arguments after the program's name, each whole (a document's name
+    // may hold spaces) and in UTF-8 as the user typed them: a name that the code page cannot
+    // hold must not silently become another file's name.
+    std::vector<std::string> m_arguments;
     int m_nCmdShow = 1;
     std::unique_ptr<AppDocuments> m_pDocManager;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -15,8 +16,10 @@
 #include "platform/ui/dc.h"
 #include "platform/ui/frame_widget.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/in_flight.h"
+#include "platform/ui/key_characters.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/paint_bridge.h"
 #include "platform/ui/qt_text.h"
@@ -166,12 +169,14 @@ bool WindowBridge::DeliverInFlight(UINT message)
 {
     InFlight* inFlight = EventsInFlight().Find(this);
     if (!inFlight || inFlight->delivered || !m_widget) return false;
-    if (message == WM_KEYDOWN && inFlight->deliverOn == WM_CHAR) {
+    const bool character = message == WM_CHAR || message == WM_SYSCHAR;
+    if (message == WM_KEYDOWN &&
+        (inFlight->deliverOn == WM_CHAR || inFlight->deliverOn == WM_SYSCHAR)) {
         inFlight->keyDownDefault = true;  // the widget gets the key with its character
         return true;
     }
     if (message != inFlight->deliverOn) return false;
-    if (message == WM_CHAR && !inFlight->keyDownDefault) return false;
+    if (character && !inFlight->keyDownDefault) return false;
     inFlight->delivered = true;
     inFlight->receiver->event(inFlight->event);
     return true;
@@ -317,7 +322,7 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
     const QPointer<QWidget> window(m_widget);
     const auto frame = [window] { return window ? FrameWidget::FrameOf(window) : nullptr; };
     QObject::connect(popup, &QMenu::aboutToHide, this, [frame] {
-        if (CFrameWnd* owner = frame()) owner->OnExitMenuLoop();
+        if (CFrameWnd* owner = frame()) RunGuarded([owner] { owner->OnExitMenuLoop(); });
     });
     for (const CMenu::Item& item : menu->items()) {
         if (item.flags & MF_SEPARATOR) {
@@ -333,7 +338,8 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
         QObject::connect(action, &QAction::triggered, this,
                          [this, id] { Send(WM_SYSCOMMAND, id, 0); });
         QObject::connect(action, &QAction::hovered, this, [frame, id] {
-            if (CFrameWnd* owner = frame()) owner->OnMenuSelect(SystemCommandPrompt(id));
+            if (CFrameWnd* owner = frame())
+                RunGuarded([owner, id] { owner->OnMenuSelect(SystemCommandPrompt(id)); });
         });
     }
     popup->popup(globalPos);
@@ -437,8 +443,8 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
         case QEvent::KeyPress: {
             const auto* e = static_cast<QKeyEvent*>(event);
             const UINT vk = VirtualKeyOfQtKey(e->key());
-            const QString text = e->text();
-            if (!text.isEmpty()) inFlight.deliverOn = WM_CHAR;
+            const KeyCharacters typed = CharactersOfKey(*e);
+            if (typed.message != 0) inFlight.deliverOn = typed.message;
             const HandlingEvent handling(EventsInFlight(), this, &inFlight);
             if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
             if (vk != 0) {
@@ -447,10 +453,26 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
                 inFlight.keyDownDefault = true;
             }
             if (!alive) return true;
-            if (!text.isEmpty() && m_widget) {
-                const auto byte =
-                    static_cast<unsigned char>(code_page::FromUnicode(text.at(0).unicode()));
-                Send(WM_CHAR, byte, KeyFlags(*e));
+            // A system character says that Alt was down, as the platform's context bit does.
+            const LPARAM flags = KeyFlags(*e) | (typed.message == WM_SYSCHAR ? 0x20000000 : 0);
+            for (const char16_t unit : typed.units) {
+                if (!m_widget) break;
+                Send(typed.message, static_cast<unsigned char>(code_page::FromUnicode(unit)),
+                     flags);
+                if (!alive) return true;
+            }
+            if (!inFlight.delivered) event->accept();
+            return true;
+        }
+        case QEvent::InputMethod: {
+            const KeyCharacters typed =
+                CharactersOfText(static_cast<QInputMethodEvent*>(event)->commitString());
+            inFlight.deliverOn = WM_CHAR;
+            inFlight.keyDownDefault = true;
+            const HandlingEvent handling(EventsInFlight(), this, &inFlight);
+            for (const char16_t unit : typed.units) {
+                if (!m_widget) break;
+                Send(WM_CHAR, static_cast<unsigned char>(code_page::FromUnicode(unit)), 1);
                 if (!alive) return true;
             }
             if (!inFlight.delivered) event->accept();

@@ -2,16 +2,14 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <new>
 #include <optional>
 #include <vector>
 
-#include "platform/core/exception.h"
 #include "platform/ui/caret.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/handler_guard.h"
 #include "platform/ui/in_flight.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
@@ -147,7 +145,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     std::optional<CString> failure;
     {
         const HandledMessages::Handling handling(MessagesInFlight(), this, &call);
-        try {
+        failure = FailureOf([&] {
             if (message == WM_COMMAND) {
                 if (!OnCommand(wParam, lParam))
                     call.result = DefWindowProc(message, wParam, lParam);
@@ -156,13 +154,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             } else {
                 call.result = DefWindowProc(message, wParam, lParam);
             }
-        } catch (const CException& e) {
-            failure = e.GetErrorMessage();
-        } catch (const std::bad_alloc&) {
-            failure = "There is not enough memory to finish the operation.";
-        }
+        });
     }
-    if (failure) AppMessageBox(*failure, MB_OK | MB_ICONERROR);
+    if (failure) ReportFailure(*failure);
     return call.result;
 }
 

@@ -1,0 +1,169 @@
+// The application's documents: opening the file of the document that is open shows that
+// document, under any name of the file, from Open, the recent files and the command line; a
+// command-line name that the code page cannot spell is refused, never turned into another name.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "platform/docview/doc_template.h"
+#include "platform/docview/document.h"
+#include "platform/docview/document_manager.h"
+#include "platform/docview/view.h"
+#include "platform/testing/file_dialogs.h"
+#include "platform/testing/idle.h"
+#include "platform/testing/modal.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/winapp.h"
+
+namespace {
+constexpr UINT kNoteId = 30;
+
+// A document that counts how often it is read and asked about its changes; it reads nothing.
+class CNoteDoc : public CDocument {
+public:
+    static const CRuntimeClass classRecord;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
+
+    static inline int s_reads = 0;
+    static inline int s_questions = 0;
+
+    BOOL OnOpenDocument(LPCTSTR) override
+    {
+        ++s_reads;
+        return TRUE;
+    }
+    BOOL SaveModified() override
+    {
+        ++s_questions;
+        return TRUE;
+    }
+};
+const CRuntimeClass CNoteDoc::classRecord{"CNoteDoc", &CDocument::classRecord,
+                                          CreateObjectOf<CNoteDoc>};
+
+class CNoteView : public CView {
+public:
+    static const CRuntimeClass classRecord;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
+    void OnDraw(CDC*) override {}
+};
+const CRuntimeClass CNoteView::classRecord{"CNoteView", &CView::classRecord,
+                                           CreateObjectOf<CNoteView>};
+
+class CNoteFrame : public CFrameWnd {
+public:
+    static const CRuntimeClass classRecord;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
+};
+const CRuntimeClass CNoteFrame::classRecord{"CNoteFrame", &CFrameWnd::classRecord,
+                                            CreateObjectOf<CNoteFrame>};
+
+CWinApp testApplication;
+
+class OpenDocuments : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        CNoteDoc::s_reads = 0;
+        CNoteDoc::s_questions = 0;
+        testApplication.m_strAppName = "Notes";
+        documents().LoadStdProfileSettings(4);
+        documents().AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+            kNoteId, RuntimeClass<CNoteDoc>(), RuntimeClass<CNoteFrame>(),
+            RuntimeClass<CNoteView>()));
+        Write("notes");
+    }
+    void TearDown() override
+    {
+        if (testApplication.m_pMainWnd) testApplication.m_pMainWnd->DestroyWindow();
+        testApplication.m_pMainWnd = nullptr;
+        testApplication.m_pDocManager.reset();
+        testing_support::LetIdle();
+    }
+
+    static DocumentManager& documents() { return DocumentManager::Of(testApplication); }
+    QString PathOf(const QString& name) const { return folder.filePath(name); }
+    void Write(const QString& name) const
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("note");
+    }
+
+    QTemporaryDir folder;
+    testing_support::QtSettingsKeptAside settings;
+};
+
+TEST_F(OpenDocuments, TheFileOfTheOpenDocumentIsShownNotReadAgainUnderAnyOfItsNames)
+{
+    CDocument* open = documents().OpenDocumentFile(FromQt(PathOf("notes")));
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(CNoteDoc::s_reads, 1);
+    open->SetModifiedFlag(TRUE);
+    ASSERT_TRUE(QFile::link(PathOf("notes"), PathOf("link")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(folder.path(), PathOf("folder link")));
+
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(PathOf("sub"));
+    for (const QString& name : {PathOf("notes"), PathOf("link"), PathOf("sub/../notes"),
+                                PathOf("folder link/notes"), QString("../notes")}) {
+        EXPECT_EQ(documents().OpenDocumentFile(FromQt(name)), open) << name.toStdString();
+    }
+    QDir::setCurrent(working);
+    EXPECT_EQ(CNoteDoc::s_reads, 1) << "never read again";
+    EXPECT_EQ(CNoteDoc::s_questions, 0) << "nothing was at stake";
+    EXPECT_TRUE(open->IsModified());
+    EXPECT_EQ(open->GetPathName(), FromQt(PathOf("notes")));
+
+    // From the recent files too; another file is read, after the question.
+    ASSERT_EQ((*documents().GetRecentFileList())[0], FromQt(PathOf("notes")));
+    documents().OnCmdMsg(ID_FILE_MRU_FILE1, 0, nullptr, nullptr);
+    EXPECT_EQ(CNoteDoc::s_reads, 1);
+    EXPECT_EQ((*documents().GetRecentFileList())[0], FromQt(PathOf("notes"))) << "still listed";
+    Write("other");
+    EXPECT_EQ(documents().OpenDocumentFile(FromQt(PathOf("other"))), open);
+    EXPECT_EQ(CNoteDoc::s_reads, 2);
+    EXPECT_EQ(CNoteDoc::s_questions, 1);
+}
+
+TEST_F(OpenDocuments, ACommandLineNameOutsideTheCodePageIsRefusedWithItsOwnSpelling)
+{
+    Write("??");
+    CCommandLineInfo info;
+    info.ParseArguments({PathOf("笔记").toStdString()});
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+    EXPECT_FALSE(info.FileNameIsAsTyped());
+    QString told;
+    testing_support::WhenModal([&told](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->close();
+    });
+    EXPECT_FALSE(documents().ProcessShellCommand(info));
+    EXPECT_EQ(told, PathOf("笔记") + "\nThis file name cannot be used.");
+    EXPECT_EQ(CNoteDoc::s_reads, 0) << "the file named ?? is not opened";
+    EXPECT_EQ(testApplication.m_pMainWnd, nullptr);
+
+    // Cyrillic is in the code page, and the document opens as the command line asks.
+    Write("заметки");
+    info.ParseArguments({PathOf("заметки").toStdString()});
+    EXPECT_TRUE(info.FileNameIsAsTyped());
+    EXPECT_TRUE(documents().ProcessShellCommand(info));
+    EXPECT_EQ(CNoteDoc::s_reads, 1);
+}
+}  // namespace
+
+const ResourceSet& ProgramResources()
+{
+    static const ResourceSet set{{{kNoteId, "\nNote\nNote"}, {IDS_IDLEMESSAGE, "Ready"}}, {}, {}};
+    return set;
+}
