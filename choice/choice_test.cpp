@@ -11,7 +11,7 @@
 #include "choice/choice.h"
 #include "choice/choicedlg.h"
 #include "choice/resource.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "shell/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;

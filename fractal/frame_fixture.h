@@ -13,8 +13,8 @@
 #include "fractal/childview.h"
 #include "fractal/fractal.h"
 #include "platform/testing/idle.h"
-#include "platform/ui/statusbar.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/status_bar.h"
 #include "shell/mainfrm.h"
 
 // One item of a menu as the user sees it while it is open.

@@ -15,8 +15,8 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 #include "shell/shell_resources.h"
 
 namespace dialog_program_checks {

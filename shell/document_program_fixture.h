@@ -29,9 +29,9 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 class DocumentProgram : public ::testing::Test {
 protected:

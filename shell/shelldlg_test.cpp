@@ -7,8 +7,8 @@
 
 #include "platform/testing/modal.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/paint_bridge.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "shell/shell_test_resources.h"
 
 using testing_support::WhenModal;

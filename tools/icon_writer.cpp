@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/ui/icons.h"
-#include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
 #include "shell/shell_resources.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/winapp.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 DocumentManager::DocumentManager(CWinApp& app) : m_app(app) {}
 

@@ -17,7 +17,7 @@
 #include "platform/testing/modal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/winapp.h"
 

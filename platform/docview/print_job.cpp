@@ -13,11 +13,11 @@
 #include "platform/docview/document_manager.h"
 #include "platform/docview/view.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/paint_bridge.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 namespace {
 // The device context of a page being printed: the view draws on it as on its window, in the

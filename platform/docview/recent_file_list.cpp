@@ -11,7 +11,7 @@
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 
 namespace {
 // Where the list lives in the settings: "Recent File List/File1" ... "File4".

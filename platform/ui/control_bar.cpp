@@ -2,8 +2,8 @@
 
 #include <QToolBar>
 
-#include "platform/ui/frame_widget.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/frame_widget.h"
+#include "platform/ui/qt/window_bridge.h"
 
 const CRuntimeClass CControlBar::classRecord{"CControlBar", &CWnd::classRecord};
 

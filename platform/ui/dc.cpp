@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/ui/line_layout.h"
-#include "platform/ui/paint_bridge.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/line_layout.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 
 namespace {
 // The part of the painter's logical plane that can still change pixels: the area being

@@ -6,14 +6,14 @@
 #include <QFontMetrics>
 #include <QMainWindow>
 
-#include "platform/ui/dialog_keys.h"
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/dialog_keys.h"
+#include "platform/ui/qt/dialog_units.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/qt/window_class_registry.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
-#include "platform/ui/window_classes.h"
 
 namespace {
 // Esc and the other ways Qt rejects a dialog arrive as Cancel, the way the dialog's own

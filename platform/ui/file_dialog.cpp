@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "platform/ui/messages.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/wnd.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
-#include "platform/ui/test_dialog.h"
-#include "platform/ui/test_frame.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/testing/test_dialog.h"
+#include "platform/ui/testing/test_frame.h"
 
 using testing_support::LetIdle;
 

@@ -9,8 +9,8 @@
 #include "platform/testing/modal.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/resources.h"
 
 namespace {

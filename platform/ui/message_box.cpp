@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "platform/ui/messages.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 namespace {
 QMessageBox::Icon IconOf(UINT nType)

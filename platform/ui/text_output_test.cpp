@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/core/code_page.h"
-#include "platform/ui/line_layout.h"
-#include "platform/ui/test_text_window.h"
+#include "platform/ui/qt/line_layout.h"
+#include "platform/ui/testing/test_text_window.h"
 
 namespace {
 constexpr const char* kMono = "DejaVu Sans Mono";

@@ -10,8 +10,8 @@
 
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
-#include "platform/ui/test_text_window.h"
-#include "platform/ui/test_view_dialog.h"
+#include "platform/ui/testing/test_text_window.h"
+#include "platform/ui/testing/test_view_dialog.h"
 #include "platform/ui/winapp.h"
 
 using testing_support::ButtonNamed;

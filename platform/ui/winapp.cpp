@@ -8,7 +8,7 @@
 #include "platform/core/file_size_signal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/wnd.h"
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/caret.h"
 #include "platform/ui/data_exchange.h"
-#include "platform/ui/handler_guard.h"
-#include "platform/ui/in_flight.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/window_bridge.h"
-#include "platform/ui/window_classes.h"
+#include "platform/ui/qt/caret.h"
+#include "platform/ui/qt/handler_guard.h"
+#include "platform/ui/qt/in_flight.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/qt/window_class_registry.h"
 
 const CRuntimeClass CWnd::classRecord{"CWnd", &CCmdTarget::classRecord};
 
