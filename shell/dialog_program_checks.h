@@ -28,7 +28,7 @@ template <typename Widget = QWidget>
 Widget* ControlOf(CWnd& dlg, int nID)
 {
     CWnd* control = dlg.GetDlgItem(nID);
-    return control ? qobject_cast<Widget*>(WidgetOf(control->m_hWnd)) : nullptr;
+    return control ? qobject_cast<Widget*>(qt_bridge::WidgetOf(control->m_hWnd)) : nullptr;
 }
 
 // The text of control nID in code page 1251, as the program holds it.

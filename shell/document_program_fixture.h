@@ -23,6 +23,7 @@
 
 #include "platform/docview/document.h"
 #include "platform/docview/document_manager.h"
+#include "platform/docview/print_job.h"
 #include "platform/docview/view.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"
@@ -54,7 +55,7 @@ protected:
         frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
         EXPECT_NE(frame, nullptr);
         if (!frame) return false;
-        window = qobject_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
         window->resize(480, 320);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         testing_support::LetIdle();
@@ -187,7 +188,7 @@ protected:
     // dialog is answered with its Print button.
     QPrinter& WhenPrintingWritePdf(const QString& name)
     {
-        QPrinter& printer = DocumentManager::Of(app).Printer();
+        QPrinter& printer = DocumentManager::Of(app).Printer().printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PathOf(name));
         testing_support::WhenModal([](QWidget* dialog) {

@@ -102,7 +102,7 @@ QPoint IconPlaceFor(QSize client)
         painter.end();
 
         // The icon's tile colour, painted opaque, marks where the picture landed.
-        const QImage icon = IconPicture(dlg.m_hAppIcon, 32).toImage();
+        const QImage icon = qt_bridge::IconPicture(dlg.m_hAppIcon, 32).toImage();
         const QPoint inCanvas = TopLeftOf(canvas, kTile);
         const QPoint inIcon = TopLeftOf(icon, kTile);
         place = inCanvas - inIcon - QPoint(kMargin, kMargin);

@@ -68,9 +68,9 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    const QFileInfo file(ToQt(lpszPathName));
-    m_strPathName = FromQt(file.absoluteFilePath());
-    SetTitle(FromQt(file.fileName()));
+    const QFileInfo file(qt_bridge::ToQt(lpszPathName));
+    m_strPathName = qt_bridge::FromQt(file.absoluteFilePath());
+    SetTitle(qt_bridge::FromQt(file.fileName()));
     if (bAddToMRU) {
         if (CWinApp* app = CurrentApp())
             DocumentManager::Of(*app).AddToRecentFileList(m_strPathName);

@@ -41,11 +41,11 @@ CString RefusedOutputFile(const QString& name)
     switch (KindOfFile(QFile::encodeName(name).toStdString())) {
         case FileKind::folder:
             return CFileException(CFileException::accessDenied, CFileException::creating,
-                                  FromQt(name), EISDIR)
+                                  qt_bridge::FromQt(name), EISDIR)
                 .GetErrorMessage();
         case FileKind::special:
             return CFileException(CFileException::notRegularFile, CFileException::creating,
-                                  FromQt(name))
+                                  qt_bridge::FromQt(name))
                 .GetErrorMessage();
         case FileKind::absent:
         case FileKind::regular:
@@ -81,7 +81,7 @@ QPrinter& printing::ApplicationPrinter()
 {
     static QPrinter fallback(QPrinter::HighResolution);
     CWinApp* app = CurrentApp();
-    return app ? DocumentManager::Of(*app).Printer() : fallback;
+    return app ? DocumentManager::Of(*app).Printer().printer : fallback;
 }
 
 bool printing::PreparePrinter(CView& view, CPrintInfo& info)
@@ -89,7 +89,7 @@ bool printing::PreparePrinter(CView& view, CPrintInfo& info)
     QPrinter& printer = ApplicationPrinter();
     printer.setFromTo(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     if (info.m_bDirect || info.m_bPreview) return true;
-    const ModalOwner owner(WidgetOf(view.m_hWnd));
+    const ModalOwner owner(qt_bridge::WidgetOf(view.m_hWnd));
     QPrintDialog dialog(&printer, owner.widget() ? owner.widget()->window() : nullptr);
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     CheckOutputFileBeforeQt(dialog);

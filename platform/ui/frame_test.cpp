@@ -24,7 +24,7 @@ protected:
     {
         frame = new CTestFrame;  // deletes itself with its window
         ASSERT_TRUE(frame->LoadFrame(kTestFrameId));
-        window = qobject_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
         ASSERT_NE(window, nullptr);
         frame->ShowWindow(SW_SHOW);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -42,7 +42,7 @@ QLabel* NewPaneLabel(QStatusBar* bar)
 class IndicatorUI : public CCmdUI {
 public:
     IndicatorUI(UINT id, QLabel* label, const CString& text)
-        : CCmdUI(id), m_label(label), m_text(ToQt(text))
+        : CCmdUI(id), m_label(label), m_text(qt_bridge::ToQt(text))
     {
     }
     void Enable(BOOL bOn) override
@@ -52,7 +52,7 @@ public:
     }
     void SetText(LPCTSTR lpszText) override
     {
-        m_text = ToQt(lpszText);
+        m_text = qt_bridge::ToQt(lpszText);
         m_label->setText(m_text);
     }
 
@@ -79,7 +79,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
-    auto* bar = qobject_cast<QStatusBar*>(WidgetOf(m_hWnd));
+    auto* bar = qobject_cast<QStatusBar*>(qt_bridge::WidgetOf(m_hWnd));
     if (!bar || nIDCount < 0) return FALSE;
     std::vector<Pane> panes;
     for (int i = 0; i < nIDCount; ++i) {
@@ -99,7 +99,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         } else {
             // An indicator is as wide as its text, whether it shows or not.
             const QFontMetrics metrics(pane.label->font());
-            pane.label->setMinimumWidth(metrics.horizontalAdvance(ToQt(pane.text)) +
+            pane.label->setMinimumWidth(metrics.horizontalAdvance(qt_bridge::ToQt(pane.text)) +
                                         2 * metrics.averageCharWidth());
             pane.label->setAlignment(Qt::AlignCenter);
             bar->addPermanentWidget(pane.label);
@@ -127,14 +127,14 @@ void CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText)
 {
     if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_panes.size()) return;
     if (QLabel* label = m_panes[static_cast<std::size_t>(nIndex)].label)
-        label->setText(ToQt(lpszNewText));
+        label->setText(qt_bridge::ToQt(lpszNewText));
 }
 
 CString CStatusBar::GetPaneText(int nIndex) const
 {
     if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_panes.size()) return CString();
     const QLabel* label = m_panes[static_cast<std::size_t>(nIndex)].label;
-    return label ? FromQt(label->text()) : CString();
+    return label ? qt_bridge::FromQt(label->text()) : CString();
 }
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

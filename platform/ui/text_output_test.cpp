@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(host.Make(CRect(0, 0, 500, 200)));
         // Away from the host's corner, so that the window's coordinates are not the host's.
         ASSERT_TRUE(window.Make(host, CRect(60, 90, 460, 150)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(host.m_hWnd)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_bridge::WidgetOf(host.m_hWnd)));
     }
     void TearDown() override
     {

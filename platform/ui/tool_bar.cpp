@@ -48,7 +48,7 @@ QString PromptLine(UINT id, int line)
 {
     CString prompt;
     if (!prompt.LoadString(id)) return {};
-    return ToQt(prompt).section('\n', line, line);
+    return qt_bridge::ToQt(prompt).section('\n', line, line);
 }
 
 WindowBridge* CreateToolBarWindow(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle)
@@ -58,7 +58,7 @@ WindowBridge* CreateToolBarWindow(const CREATESTRUCT& cs, QWidget* parent, UINT 
     toolBar->setFloatable(false);
     auto* bridge = new WindowBridge(toolBar, cs, classStyle);
     if (auto* frame = qobject_cast<QMainWindow*>(parent))
-        frame->addToolBar(ToolBarAreaOf(cs.style), toolBar);
+        frame->addToolBar(qt_bridge::ToolBarAreaOf(cs.style), toolBar);
     return bridge;
 }
 
@@ -116,14 +116,14 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, cons
     m_dwStyle = dwStyle & (0xFFFF | CBRS_GRIPPER);
     m_dwCtrlStyle = dwCtrlStyle;
     if (!CWnd::CreateEx(0, kToolBarClass, nullptr, dwStyle, CRect(), pParentWnd, nID)) return FALSE;
-    WidgetOf(m_hWnd)->setContentsMargins(rcBorders.left, rcBorders.top, rcBorders.right,
-                                         rcBorders.bottom);
+    qt_bridge::WidgetOf(m_hWnd)->setContentsMargins(rcBorders.left, rcBorders.top, rcBorders.right,
+                                                    rcBorders.bottom);
     return TRUE;
 }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource)
 {
-    auto* toolBar = qobject_cast<QToolBar*>(WidgetOf(m_hWnd));
+    auto* toolBar = qobject_cast<QToolBar*>(qt_bridge::WidgetOf(m_hWnd));
     const ToolBarTemplate* layout = resources::FindToolBar(nIDResource);
     const BitmapTemplate* bitmap = resources::FindBitmap(nIDResource);
     if (!toolBar || !layout || !bitmap) return FALSE;
@@ -150,7 +150,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         action->setToolTip(tip);
         const LPARAM sender = reinterpret_cast<LPARAM>(m_hWnd);
         QObject::connect(action, &QAction::triggered, frame,
-                         [frame, id, sender] { PostCommand(frame, id, 0, sender); });
+                         [frame, id, sender] { qt_bridge::PostCommand(frame, id, 0, sender); });
         auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
         // Flat buttons show their edge only while the mouse is on them.
         if (button) button->setAutoRaise(m_dwCtrlStyle & TBSTYLE_FLAT);
@@ -167,20 +167,20 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
 int CToolBar::GetCount() const
 {
-    const auto* toolBar = qobject_cast<const QToolBar*>(WidgetOf(m_hWnd));
+    const auto* toolBar = qobject_cast<const QToolBar*>(qt_bridge::WidgetOf(m_hWnd));
     return toolBar ? static_cast<int>(toolBar->actions().size()) : 0;
 }
 
 UINT CToolBar::GetItemID(int nIndex) const
 {
-    const auto* toolBar = qobject_cast<const QToolBar*>(WidgetOf(m_hWnd));
+    const auto* toolBar = qobject_cast<const QToolBar*>(qt_bridge::WidgetOf(m_hWnd));
     if (!toolBar || nIndex < 0 || nIndex >= toolBar->actions().size()) return 0;
     return toolBar->actions()[nIndex]->data().toUInt();
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
-    auto* toolBar = qobject_cast<QToolBar*>(WidgetOf(m_hWnd));
+    auto* toolBar = qobject_cast<QToolBar*>(qt_bridge::WidgetOf(m_hWnd));
     if (!toolBar) return;
     for (QAction* action : toolBar->actions()) {
         if (action->isSeparator()) continue;

@@ -20,7 +20,7 @@ QKeySequence SequenceOf(const ACCEL& accel)
 }
 }  // namespace
 
-void InstallAccelerators(QMainWindow* frame, const std::vector<ACCEL>& table)
+void qt_bridge::InstallAccelerators(QMainWindow* frame, const std::vector<ACCEL>& table)
 {
     QList<QKeySequence> taken;
     for (const ACCEL& accel : table) {
@@ -34,6 +34,6 @@ void InstallAccelerators(QMainWindow* frame, const std::vector<ACCEL>& table)
         shortcut->setContext(Qt::WindowShortcut);
         const UINT id = accel.cmd;
         QObject::connect(shortcut, &QShortcut::activated, frame,
-                         [frame, id] { PostCommand(frame, id, kFromAccelerator); });
+                         [frame, id] { qt_bridge::PostCommand(frame, id, kFromAccelerator); });
     }
 }

@@ -207,6 +207,6 @@ WindowBridge* CreateButtonControl(const CREATESTRUCT& cs, QWidget* parent, UINT 
         ApplyTabStop(button, cs.style);
         bridge = new ButtonBridge(button, cs, classStyle);
     }
-    bridge->SetText(ToQt(cs.lpszName));
+    bridge->SetText(qt_bridge::ToQt(cs.lpszName));
     return bridge;
 }

@@ -20,7 +20,7 @@ constexpr int kStateButtons[] = {kRadioA1, kRadioA2, kCheckInA,      kRadioA3,
 
 QAbstractButton* Button(CDialog& dlg, int id)
 {
-    return qobject_cast<QAbstractButton*>(WidgetOf(dlg.GetDlgItem(id)->m_hWnd));
+    return qobject_cast<QAbstractButton*>(qt_bridge::WidgetOf(dlg.GetDlgItem(id)->m_hWnd));
 }
 
 // The ids of the checked buttons, in creation order.
@@ -209,7 +209,8 @@ TEST(Buttons, AGroupBoxShowsItsTitleAndClicksGoThroughToWhatItFrames)
     Qt::FocusPolicy policy = Qt::StrongFocus;
     bool clickedThrough = false;
     WhileUp(dlg, [&](QWidget* dialog) {
-        auto* box = qobject_cast<QGroupBox*>(WidgetOf(dlg.GetDlgItem(kGroupBox)->m_hWnd));
+        auto* box =
+            qobject_cast<QGroupBox*>(qt_bridge::WidgetOf(dlg.GetDlgItem(kGroupBox)->m_hWnd));
         ASSERT_NE(box, nullptr);
         title = box->title();
         policy = box->focusPolicy();

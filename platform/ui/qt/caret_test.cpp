@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(host.Make(CRect(0, 0, 500, 200)));
         ASSERT_TRUE(a.Make(host, CRect(60, 20, 260, 80)));
         ASSERT_TRUE(b.Make(host, CRect(60, 100, 260, 160)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(host.m_hWnd)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_bridge::WidgetOf(host.m_hWnd)));
         plainA = Shown(a.Client());
         plainB = Shown(b.Client());
     }
@@ -147,7 +147,7 @@ TEST_F(Caret, ShowsOnAWindowThatIsNotActive)
 {
     HostWnd other;
     ASSERT_TRUE(other.Make(CRect(300, 300, 500, 400)));
-    QWidget* otherWidget = WidgetOf(other.m_hWnd);
+    QWidget* otherWidget = qt_bridge::WidgetOf(other.m_hWnd);
     otherWidget->activateWindow();
     ASSERT_TRUE(WaitFor([otherWidget] { return otherWidget->isActiveWindow(); }));
     EXPECT_FALSE(a.Client()->isActiveWindow());

@@ -80,7 +80,7 @@ private:
                                              : m_combo->count();
         const bool wasEmpty = m_combo->count() == 0;
         const QString shown = m_combo->currentText();
-        m_combo->insertItem(row, ToQt(bytes.constData()), bytes);
+        m_combo->insertItem(row, qt_bridge::ToQt(bytes.constData()), bytes);
         if (m_selected >= row) ++m_selected;
         if (wasEmpty) {
             // Qt selects the first item of an empty list; the native control selects nothing
@@ -130,6 +130,6 @@ WindowBridge* CreateComboBoxControl(const CREATESTRUCT& cs, QWidget* parent, UIN
     auto* bridge = new ComboBoxBridge(combo, cs, classStyle);
     // The template's height includes the dropped-down list; the box itself is one line high.
     combo->resize(cs.cx, combo->sizeHint().height());
-    if (cs.lpszName && *cs.lpszName) bridge->SetText(ToQt(cs.lpszName));
+    if (cs.lpszName && *cs.lpszName) bridge->SetText(qt_bridge::ToQt(cs.lpszName));
     return bridge;
 }

@@ -41,6 +41,6 @@ WindowBridge* CreateEditControl(const CREATESTRUCT& cs, QWidget* parent, UINT cl
     edit->setFrame((cs.style & WS_BORDER) || (cs.dwExStyle & WS_EX_CLIENTEDGE));
     edit->setReadOnly(cs.style & ES_READONLY);
     auto* bridge = new EditBridge(edit, cs, classStyle);
-    bridge->SetText(ToQt(cs.lpszName));
+    bridge->SetText(qt_bridge::ToQt(cs.lpszName));
     return bridge;
 }

@@ -46,7 +46,7 @@ public:
 };
 }  // namespace
 
-QStyle* MenuStyle()
+QStyle* qt_bridge::MenuStyle()
 {
     static QPointer<GreyedItemsStyle> style;
     if (!style) {
@@ -63,7 +63,7 @@ void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame);
 QMenu* MakePopup(const QString& title, CMenu* menu, QMainWindow* frame, QWidget* parent)
 {
     auto* popup = new QMenu(title, parent);
-    popup->setStyle(MenuStyle());
+    popup->setStyle(qt_bridge::MenuStyle());
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, menu, frame] {
         if (CFrameWnd* owner = FrameWidget::FrameOf(frame))
             RunGuarded([owner, menu] { owner->OnInitMenuPopup(menu); });
@@ -90,7 +90,7 @@ void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame)
             continue;
         }
         // Qt shows what follows a tab right-aligned, as the key hint; it is no shortcut.
-        const QString text = ToQt(item.text);
+        const QString text = qt_bridge::ToQt(item.text);
         QAction* action;
         if (item.popup) {
             action = popup->addMenu(MakePopup(text, item.popup.get(), frame, popup));
@@ -98,7 +98,7 @@ void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame)
             action = popup->addAction(text);
             const UINT id = item.id;
             QObject::connect(action, &QAction::triggered, frame,
-                             [frame, id] { PostCommand(frame, id, 0); });
+                             [frame, id] { qt_bridge::PostCommand(frame, id, 0); });
             QObject::connect(action, &QAction::hovered, frame, [frame, id] {
                 if (CFrameWnd* owner = FrameWidget::FrameOf(frame))
                     RunGuarded([owner, id] { owner->OnMenuSelect(id); });
@@ -111,20 +111,20 @@ void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame)
 }
 }  // namespace
 
-void BuildMenuBar(QMainWindow* frame, CMenu* menu)
+void qt_bridge::BuildMenuBar(QMainWindow* frame, CMenu* menu)
 {
     auto* bar = new QMenuBar(frame);
     // The menu stays in the frame's window, wherever the desktop would like menus to be.
     bar->setNativeMenuBar(false);
     for (const CMenu::Item& item : menu->items()) {
-        const QString text = ToQt(item.text);
+        const QString text = qt_bridge::ToQt(item.text);
         if (item.popup) {
             bar->addMenu(MakePopup(text, item.popup.get(), frame, bar));
         } else if (!(item.flags & MF_SEPARATOR)) {
             QAction* action = bar->addAction(text);
             const UINT id = item.id;
             QObject::connect(action, &QAction::triggered, frame,
-                             [frame, id] { PostCommand(frame, id, 0); });
+                             [frame, id] { qt_bridge::PostCommand(frame, id, 0); });
         }
     }
     frame->setMenuBar(bar);

@@ -74,7 +74,7 @@ CFrameWnd* FrameWidget::FrameOf(const QWidget* widget)
     return bridge ? dynamic_cast<CFrameWnd*>(bridge->owner()) : nullptr;
 }
 
-void PostCommand(QWidget* frame, UINT id, WORD code, LPARAM sender)
+void qt_bridge::PostCommand(QWidget* frame, UINT id, WORD code, LPARAM sender)
 {
     QMetaObject::invokeMethod(
         frame,
@@ -85,7 +85,7 @@ void PostCommand(QWidget* frame, UINT id, WORD code, LPARAM sender)
         Qt::QueuedConnection);
 }
 
-Qt::ToolBarAreas ToolBarAreasOf(DWORD alignBits)
+Qt::ToolBarAreas qt_bridge::ToolBarAreasOf(DWORD alignBits)
 {
     Qt::ToolBarAreas areas;
     if (alignBits & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
@@ -95,7 +95,7 @@ Qt::ToolBarAreas ToolBarAreasOf(DWORD alignBits)
     return areas;
 }
 
-Qt::ToolBarArea ToolBarAreaOf(DWORD alignBits)
+Qt::ToolBarArea qt_bridge::ToolBarAreaOf(DWORD alignBits)
 {
     if (alignBits & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
     if (alignBits & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;

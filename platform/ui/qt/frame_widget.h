@@ -44,6 +44,7 @@ private:
     QWidget* m_client;
 };
 
+namespace qt_bridge {
 // The edges of a main window that CBRS_ALIGN_* bits name, and the one edge of an alignment.
 Qt::ToolBarAreas ToolBarAreasOf(DWORD alignBits);
 Qt::ToolBarArea ToolBarAreaOf(DWORD alignBits);
@@ -62,3 +63,4 @@ void InstallAccelerators(QMainWindow* frame, const std::vector<ACCEL>& table);
 // Sends command id to the frame once the event in progress is done with, as the desktop posts
 // the commands of menus, keys and buttons: a command may destroy the window that sent it.
 void PostCommand(QWidget* frame, UINT id, WORD code, LPARAM sender = 0);
+}  // namespace qt_bridge

@@ -90,7 +90,7 @@ private:
                             ? SortedRow(bytes, m_list->count(),
                                         [this](int i) { return BytesOf(*m_list->item(i)); })
                             : m_list->count();
-        auto* item = new QListWidgetItem(ToQt(bytes.constData()));
+        auto* item = new QListWidgetItem(qt_bridge::ToQt(bytes.constData()));
         item->setData(kBytesRole, bytes);
         const ProgramChange change(*this);
         m_list->insertItem(row, item);

@@ -27,6 +27,7 @@ struct IconImage {
     Qt::CursorShape cursorShape = Qt::ArrowCursor;  // what the handle shows as a cursor
 };
 
+namespace qt_bridge {
 inline COLORREF ColorOf(const QColor& c)
 {
     return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()),
@@ -41,3 +42,4 @@ inline QColor QColorOf(COLORREF c)
 QIcon QtIcon(HICON hIcon);
 // The icon's picture closest to edge pixels.
 QPixmap IconPicture(HICON hIcon, int edge);
+}  // namespace qt_bridge

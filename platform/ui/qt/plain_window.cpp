@@ -55,7 +55,7 @@ WindowBridge* CreatePlainWindow(const CREATESTRUCT& cs, QWidget* parent, UINT cl
         bridge = new WindowBridge(frame, placed, classStyle);
         // A window that nobody moved is placed by the desktop.
         if (defaultPlace) frame->setAttribute(Qt::WA_Moved, false);
-        if (icon) frame->setWindowIcon(QtIcon(icon));
+        if (icon) frame->setWindowIcon(qt_bridge::QtIcon(icon));
         client = frame;
     } else {
         auto* window = new PlainWindowWidget(parent, cs.style, cs.dwExStyle);
@@ -71,7 +71,7 @@ WindowBridge* CreatePlainWindow(const CREATESTRUCT& cs, QWidget* parent, UINT cl
     client->setAutoFillBackground(background != nullptr);
     if (background) client->setBackgroundRole(RoleOf(background->colorIndex));
     if (cursor) client->setCursor(cursor->cursorShape);
-    bridge->SetText(ToQt(cs.lpszName));
+    bridge->SetText(qt_bridge::ToQt(cs.lpszName));
     return bridge;
 }
 }  // namespace

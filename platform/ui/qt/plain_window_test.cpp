@@ -99,7 +99,8 @@ TEST_F(PlainWindows, ClassBackgroundIsTheWindowColour)
 
 TEST_F(PlainWindows, RefusedParametersOrCreationLeaveNoWindowAndEndTheObjectsWindowLife)
 {
-    const int childrenBefore = static_cast<int>(WidgetOf(parent.m_hWnd)->children().size());
+    const int childrenBefore =
+        static_cast<int>(qt_bridge::WidgetOf(parent.m_hWnd)->children().size());
     LoggingWnd refusesParameters;
     refusesParameters.refuseParameters = true;
     EXPECT_FALSE(MakeChild(refusesParameters, 0, 0));
@@ -114,7 +115,8 @@ TEST_F(PlainWindows, RefusedParametersOrCreationLeaveNoWindowAndEndTheObjectsWin
     LoggingWnd unknownClass;
     EXPECT_FALSE(unknownClass.CreateEx(0, "NoSuchClass", nullptr, WS_CHILD, CRect(), &parent, 1));
     EXPECT_EQ(unknownClass.gone, 1);
-    EXPECT_EQ(static_cast<int>(WidgetOf(parent.m_hWnd)->children().size()), childrenBefore);
+    EXPECT_EQ(static_cast<int>(qt_bridge::WidgetOf(parent.m_hWnd)->children().size()),
+              childrenBefore);
 }
 
 TEST_F(PlainWindows, ATopLevelWindowAtTheDefaultPlaceGetsTheDesktopsSize)
@@ -127,7 +129,7 @@ TEST_F(PlainWindows, ATopLevelWindowAtTheDefaultPlaceGetsTheDesktopsSize)
     window.GetClientRect(&client);
     EXPECT_GT(client.Width(), 0);
     EXPECT_GT(client.Height(), 0);
-    EXPECT_FALSE(WidgetOf(window.m_hWnd)->testAttribute(Qt::WA_Moved));
+    EXPECT_FALSE(qt_bridge::WidgetOf(window.m_hWnd)->testAttribute(Qt::WA_Moved));
     CString title;
     window.GetWindowText(title);
     EXPECT_EQ(title, "Placed by the desktop");

@@ -6,6 +6,7 @@
 #include "platform/core/code_page.h"
 #include "platform/core/cstring.h"
 
+namespace qt_bridge {
 inline QString ToQt(const char* bytes)
 {
     return QString::fromStdString(code_page::ToUtf8(bytes ? bytes : ""));
@@ -20,3 +21,4 @@ inline CString FromQt(const QString& text)
 {
     return CString(code_page::FromUtf8(text.toStdString()));
 }
+}  // namespace qt_bridge

@@ -35,7 +35,7 @@ public:
             const HICON previous = m_icon;
             m_icon = reinterpret_cast<HICON>(wParam);
             const int edge = GetSystemMetrics(SM_CXICON);
-            m_label->setPixmap(IconPicture(m_icon, edge));
+            m_label->setPixmap(qt_bridge::IconPicture(m_icon, edge));
             m_label->resize(edge, edge);  // an icon control takes the size of its icon
             return reinterpret_cast<LRESULT>(previous);
         }
@@ -80,7 +80,7 @@ WindowBridge* CreateStaticControl(const CREATESTRUCT& cs, QWidget* parent, UINT 
             static_cast<UINT>(std::strtoul(cs.lpszName ? cs.lpszName : "0", nullptr, 10));
         bridge->DefaultProc(STM_SETICON, reinterpret_cast<WPARAM>(LoadIconResource(id)), 0);
     } else {
-        bridge->SetText(ToQt(cs.lpszName));
+        bridge->SetText(qt_bridge::ToQt(cs.lpszName));
     }
     return bridge;
 }

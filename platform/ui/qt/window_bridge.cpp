@@ -187,13 +187,13 @@ LRESULT WindowBridge::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (DeliverInFlight(message)) return 0;
     switch (message) {
         case WM_SETTEXT:
-            if (m_widget) SetText(ToQt(reinterpret_cast<const char*>(lParam)));
+            if (m_widget) SetText(qt_bridge::ToQt(reinterpret_cast<const char*>(lParam)));
             return TRUE;
         case WM_GETTEXTLENGTH:
-            return m_widget ? FromQt(Text()).GetLength() : 0;
+            return m_widget ? qt_bridge::FromQt(Text()).GetLength() : 0;
         case WM_GETTEXT: {
             if (!m_widget || wParam == 0) return 0;
-            const CString text = FromQt(Text());
+            const CString text = qt_bridge::FromQt(Text());
             const auto n =
                 std::min<std::size_t>(wParam - 1, static_cast<std::size_t>(text.GetLength()));
             std::memcpy(reinterpret_cast<char*>(lParam), text.GetString(), n);
@@ -205,7 +205,7 @@ LRESULT WindowBridge::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
             const HICON previous = slot;
             slot = reinterpret_cast<HICON>(lParam);
             if (m_widget && IsTopLevel())
-                m_widget->setWindowIcon(QtIcon(m_bigIcon ? m_bigIcon : m_smallIcon));
+                m_widget->setWindowIcon(qt_bridge::QtIcon(m_bigIcon ? m_bigIcon : m_smallIcon));
             return reinterpret_cast<LRESULT>(previous);
         }
         case WM_SYSCOMMAND:
@@ -245,8 +245,9 @@ LRESULT WindowBridge::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_ICONERASEBKGND:
             if (CDC* dc = DeviceContextFromHandle(reinterpret_cast<HDC>(wParam)); dc && m_widget) {
                 const QRect r = m_widget->rect();
-                dc->FillSolidRect(r.x(), r.y(), r.width(), r.height(),
-                                  ColorOf(m_widget->palette().color(m_widget->backgroundRole())));
+                dc->FillSolidRect(
+                    r.x(), r.y(), r.width(), r.height(),
+                    qt_bridge::ColorOf(m_widget->palette().color(m_widget->backgroundRole())));
             }
             return TRUE;
         case WM_CONTEXTMENU:
@@ -317,7 +318,7 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
     UpdateSystemMenu(*menu);
     auto* popup = new QMenu(m_widget);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setStyle(MenuStyle());
+    popup->setStyle(qt_bridge::MenuStyle());
     // A frame shows the highlighted item's prompt in its status bar, as for its own menus.
     const QPointer<QWidget> window(m_widget);
     const auto frame = [window] { return window ? FrameWidget::FrameOf(window) : nullptr; };
@@ -329,7 +330,7 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
             popup->addSeparator();
             continue;
         }
-        QString text = ToQt(item.text);
+        QString text = qt_bridge::ToQt(item.text);
         const qsizetype tab = text.indexOf('\t');
         QAction* action = popup->addAction(tab < 0 ? text : text.left(tab));
         if (tab >= 0) action->setShortcut(QKeySequence(text.mid(tab + 1)));

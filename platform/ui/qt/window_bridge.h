@@ -99,8 +99,10 @@ private:
     QPainter* m_paintPainter = nullptr;
 };
 
+namespace qt_bridge {
 // The Qt widget behind a window handle.
 inline QWidget* WidgetOf(HWND hWnd)
 {
     return hWnd ? hWnd->widget() : nullptr;
 }
+}  // namespace qt_bridge

@@ -27,7 +27,7 @@ public:
         }();
         (void)registered;
         CreateEx(0, kClass, "Controls", WS_POPUP | WS_CAPTION, CRect(0, 0, 400, 300), nullptr, 0);
-        QWidget* widget = WidgetOf(m_hWnd);
+        QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
         widget->show();
         widget->activateWindow();
         (void)QTest::qWaitForWindowActive(widget);
@@ -73,7 +73,7 @@ struct HostedControl {
     HostedControl(CControlHost& host, const char* windowClass, DWORD style, const CRect& rect)
     {
         control.CreateEx(0, windowClass, "", WS_CHILD | WS_VISIBLE | style, rect, &host, 100);
-        widget = static_cast<Widget*>(WidgetOf(control.m_hWnd));
+        widget = static_cast<Widget*>(qt_bridge::WidgetOf(control.m_hWnd));
     }
     Control control;
     Widget* widget = nullptr;
