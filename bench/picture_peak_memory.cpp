@@ -23,7 +23,7 @@
 #include "fractal/childview.h"
 #include "fractal/fractal.h"
 #include "platform/ui/control_bar.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "shell/mainfrm.h"
 
 namespace {

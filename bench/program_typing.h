@@ -14,9 +14,9 @@
 #include "platform/core/code_page.h"
 #include "platform/docview/view.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/line_layout.h"
-#include "platform/ui/paint_bridge.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/line_layout.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "shell/document_startup.h"
 
 namespace program_typing {

@@ -10,8 +10,8 @@
 #include "bench/typing.h"
 #include "platform/core/code_page.h"
 #include "platform/ui/dc.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/resources.h"
-#include "platform/ui/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
 const ResourceSet& ProgramResources()

@@ -11,7 +11,7 @@
 #include "choice/choice.h"
 #include "choice/choicedlg.h"
 #include "choice/resource.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "shell/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
@@ -183,7 +183,7 @@ TEST(Choice, GroupBoxesFrameTheirControlsWithTheirTitles)
     QStringList titles;
     bool framedClickReached = false;
     WhileUp(dlg, [&] {
-        QWidget* dialog = WidgetOf(dlg.m_hWnd);
+        QWidget* dialog = qt_bridge::WidgetOf(dlg.m_hWnd);
         for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
             titles << box->title();
         // "Subj" is made after its check boxes, over them: a click on a box still reaches it.

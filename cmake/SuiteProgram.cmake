@@ -1,14 +1,17 @@
 # Every folder of the suite is built the same way: its sources form a static library, its
 # *_test.cpp files one GoogleTest binary registered with CTest, and a program folder's main.cpp
-# a tiny executable on top of the library. Includes are spelled from the repository's root
-# ("platform/core/cstring.h"), so names never clash between folders.
+# a tiny executable on top of the library. A folder's qt/ subfolder, where it has one, holds the
+# Qt side of the same library: its sources and tests are built with the folder's. Includes are
+# spelled from the repository's root ("platform/core/cstring.h"), so names never clash between
+# folders.
 
 # suite_library(LIB [WHOLE] [TESTS name] [DEPENDS lib...] [TEST_DEPENDS lib...])
 # WHOLE links every object of the library into its binaries, even those that nothing names:
 # a program's application object and resource set are reached only from the class library.
 function(suite_library lib)
     cmake_parse_arguments(ARG "WHOLE" "TESTS" "DEPENDS;TEST_DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp)
     list(FILTER sources EXCLUDE REGEX "(_test|/main)\\.cpp$")
     add_library(${lib} STATIC ${sources})
     target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -17,7 +20,8 @@ function(suite_library lib)
     if(NOT ARG_TESTS)
         set(ARG_TESTS ${lib})
     endif()
-    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/qt/*_test.cpp)
     if(tests)
         add_executable(${ARG_TESTS}_test ${tests})
         if(ARG_WHOLE)

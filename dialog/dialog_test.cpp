@@ -54,7 +54,10 @@ protected:
         const CString& text = dynamic_cast<CDialogDoc*>(Document())->m_strText;
         return QByteArray(text.GetString(), text.GetLength());
     }
-    QString ShownText() const { return ToQt(dynamic_cast<CDialogDoc*>(Document())->m_strText); }
+    QString ShownText() const
+    {
+        return qt_bridge::ToQt(dynamic_cast<CDialogDoc*>(Document())->m_strText);
+    }
 
     // Opens the dialog from the menu and has the user do what user does there; returns what
     // the edit box showed when the dialog came up.

@@ -13,8 +13,8 @@
 #include "fractal/childview.h"
 #include "fractal/fractal.h"
 #include "platform/testing/idle.h"
-#include "platform/ui/statusbar.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/status_bar.h"
 #include "shell/mainfrm.h"
 
 // One item of a menu as the user sees it while it is open.
@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(theApp.InitInstance());
         frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
         ASSERT_NE(frame, nullptr);
-        window = qobject_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
         ASSERT_NE(window, nullptr);
         view = dynamic_cast<CChildView*>(frame->GetDlgItem(IDW_PANE_FIRST));
         ASSERT_NE(view, nullptr);

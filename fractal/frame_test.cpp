@@ -101,7 +101,7 @@ TEST(FractalFrameRouting, EveryCommandOfMenusKeysAndButtonsReachesTheViewFirst)
     auto* frame = new (Here()) CMainFrame(std::move(log));
     ASSERT_TRUE(frame->LoadFrame(128));
     frame->ShowWindow(SW_SHOW);
-    auto* window = static_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+    auto* window = static_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
     // The keys in the order of the table.
@@ -357,7 +357,7 @@ TEST_F(FractalFrame, ExitAndTheCloseBoxDestroyTheFrameWhichDeletesItself)
     EXPECT_EQ(framesAlive(), 0);
 
     ASSERT_TRUE(theApp.InitInstance());
-    auto* again = static_cast<QMainWindow*>(WidgetOf(theApp.m_pMainWnd->m_hWnd));
+    auto* again = static_cast<QMainWindow*>(qt_bridge::WidgetOf(theApp.m_pMainWnd->m_hWnd));
     again->close();
     LetIdle();
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);

@@ -12,7 +12,7 @@
 #include "platform/testing/modal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/object_linking.h"
-#include "platform/ui/window_classes.h"
+#include "platform/ui/qt/window_class_registry.h"
 
 using testing_support::LetIdle;
 using testing_support::WhenModal;

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "platform/core/code_page.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "radios/radios.h"
 #include "radios/radiosdlg.h"
 #include "radios/resource.h"

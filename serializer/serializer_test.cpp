@@ -97,7 +97,7 @@ TEST_F(Serializer, OpenReplacesTheTextAndAFileWithTwoStringsOpensAsTheFirst)
     Choose("&Open...\tCtrl+O");
     EXPECT_EQ(Text(), "xy");
     EXPECT_EQ(Caption(), "two - Serializer");
-    EXPECT_EQ(Document()->GetPathName(), FromQt(PathOf("two")));
+    EXPECT_EQ(Document()->GetPathName(), qt_bridge::FromQt(PathOf("two")));
     Type("!");
     EXPECT_EQ(Text(), "xy!");
 }
@@ -116,7 +116,7 @@ TEST_F(Serializer, AFileThatIsEmptyOrCutShortIsReportedAndChangesNothing)
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
         EXPECT_EQ(Text(), "before") << name;
         EXPECT_EQ(Caption(), "shown - Serializer") << name;
-        EXPECT_EQ(Document()->GetPathName(), FromQt(PathOf("shown"))) << name;
+        EXPECT_EQ(Document()->GetPathName(), qt_bridge::FromQt(PathOf("shown"))) << name;
     }
 }
 

@@ -15,8 +15,8 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 #include "shell/shell_resources.h"
 
 namespace dialog_program_checks {
@@ -28,7 +28,7 @@ template <typename Widget = QWidget>
 Widget* ControlOf(CWnd& dlg, int nID)
 {
     CWnd* control = dlg.GetDlgItem(nID);
-    return control ? qobject_cast<Widget*>(WidgetOf(control->m_hWnd)) : nullptr;
+    return control ? qobject_cast<Widget*>(qt_bridge::WidgetOf(control->m_hWnd)) : nullptr;
 }
 
 // The text of control nID in code page 1251, as the program holds it.

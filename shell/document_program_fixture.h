@@ -23,15 +23,16 @@
 
 #include "platform/docview/document.h"
 #include "platform/docview/document_manager.h"
+#include "platform/docview/print_job.h"
 #include "platform/docview/view.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 class DocumentProgram : public ::testing::Test {
 protected:
@@ -54,7 +55,7 @@ protected:
         frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
         EXPECT_NE(frame, nullptr);
         if (!frame) return false;
-        window = qobject_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
         window->resize(480, 320);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         testing_support::LetIdle();
@@ -187,7 +188,7 @@ protected:
     // dialog is answered with its Print button.
     QPrinter& WhenPrintingWritePdf(const QString& name)
     {
-        QPrinter& printer = DocumentManager::Of(app).Printer();
+        QPrinter& printer = DocumentManager::Of(app).Printer().printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PathOf(name));
         testing_support::WhenModal([](QWidget* dialog) {

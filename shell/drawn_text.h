@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/ui/test_text_window.h"
+#include "platform/ui/testing/test_text_window.h"
 
 namespace drawn_text {
 

@@ -42,7 +42,7 @@ protected:
             Choose("&Open...\tCtrl+O");
             EXPECT_EQ(Text(), text) << name;
             EXPECT_EQ(Caption(), name + (" - " + m_name)) << name;
-            EXPECT_EQ(Document()->GetPathName(), FromQt(PathOf(name))) << name;
+            EXPECT_EQ(Document()->GetPathName(), qt_bridge::FromQt(PathOf(name))) << name;
             EXPECT_EQ(Bytes(name), bytes) << name << " is only read";
         }
 

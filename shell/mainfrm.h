@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/statusbar.h"
-#include "platform/ui/toolbar.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tool_bar.h"
 
 class CMainFrame : public CFrameWnd {
 public:

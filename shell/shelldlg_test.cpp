@@ -7,8 +7,8 @@
 
 #include "platform/testing/modal.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/paint_bridge.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "shell/shell_test_resources.h"
 
 using testing_support::WhenModal;
@@ -102,7 +102,7 @@ QPoint IconPlaceFor(QSize client)
         painter.end();
 
         // The icon's tile colour, painted opaque, marks where the picture landed.
-        const QImage icon = IconPicture(dlg.m_hAppIcon, 32).toImage();
+        const QImage icon = qt_bridge::IconPicture(dlg.m_hAppIcon, 32).toImage();
         const QPoint inCanvas = TopLeftOf(canvas, kTile);
         const QPoint inIcon = TopLeftOf(icon, kTile);
         place = inCanvas - inIcon - QPoint(kMargin, kMargin);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/ui/icons.h"
-#include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
 #include "shell/shell_resources.h"
 
 namespace {
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "%s: '%s' is not an edge length in pixels\n", argv[0], argv[i]);
             return 2;
         }
-        const QPixmap picture = IconPicture(icon, edge);
+        const QPixmap picture = qt_bridge::IconPicture(icon, edge);
         if (picture.width() != edge || picture.height() != edge) {
             std::fprintf(stderr, "%s: the icon has no picture of %d pixels\n", argv[0], edge);
             return 1;

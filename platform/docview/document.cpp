@@ -13,7 +13,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/winapp.h"
 
 namespace {
@@ -68,9 +68,9 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    const QFileInfo file(ToQt(lpszPathName));
-    m_strPathName = FromQt(file.absoluteFilePath());
-    SetTitle(FromQt(file.fileName()));
+    const QFileInfo file(qt_bridge::ToQt(lpszPathName));
+    m_strPathName = qt_bridge::FromQt(file.absoluteFilePath());
+    SetTitle(qt_bridge::FromQt(file.fileName()));
     if (bAddToMRU) {
         if (CWinApp* app = CurrentApp())
             DocumentManager::Of(*app).AddToRecentFileList(m_strPathName);

@@ -3,19 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrinter>
 
 #include "platform/docview/document.h"
+#include "platform/docview/print_job.h"
 #include "platform/docview/print_preview.h"
 #include "platform/docview/print_setup.h"
 #include "platform/docview/view.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 DocumentManager::DocumentManager(CWinApp& app) : m_app(app) {}
 
@@ -66,7 +66,7 @@ BOOL DocumentManager::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
             return m_app.m_pMainWnd != nullptr;
         case CCommandLineInfo::FileOpen:
             if (!rCmdInfo.FileNameIsAsTyped()) {
-                ReportUnusableName(QString::fromStdString(rCmdInfo.m_strTypedFileName));
+                ReportUnusableName(rCmdInfo.m_strTypedFileName);
                 return FALSE;
             }
             return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
@@ -78,7 +78,7 @@ namespace {
 // The file a name leads to: absolute, with its links followed while the file is there.
 QString ResolvedPath(const CString& path)
 {
-    const QFileInfo info(ToQt(path));
+    const QFileInfo info(qt_bridge::ToQt(path));
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
@@ -87,7 +87,7 @@ void Activate(CDocument* pDoc)
 {
     if (pDoc->GetViews().empty()) return;
     CView* view = pDoc->GetViews().front();
-    QWidget* widget = WidgetOf(view->m_hWnd);
+    QWidget* widget = qt_bridge::WidgetOf(view->m_hWnd);
     if (!widget) return;
     widget->window()->raise();
     widget->window()->activateWindow();
@@ -96,11 +96,12 @@ void Activate(CDocument* pDoc)
 }
 }  // namespace
 
-void DocumentManager::ReportUnusableName(const QString& name) const
+void DocumentManager::ReportUnusableName(const std::string& name) const
 {
     // Said in Unicode: the code page cannot spell the name, which is why it is refused.
-    QMessageBox box(QMessageBox::Warning, ToQt(m_app.m_strAppName),
-                    QString("%1\nThis file name cannot be used.").arg(name), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, qt_bridge::ToQt(m_app.m_strAppName),
+                    QString("%1\nThis file name cannot be used.").arg(QString::fromStdString(name)),
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -124,7 +125,9 @@ CDocTemplate::Outcome DocumentManager::Open(LPCTSTR lpszFileName, CDocument** pp
     if (m_templates.empty()) return CDocTemplate::Outcome::failed;
     // A name relative to the working directory names the file there.
     const CString path =
-        lpszFileName ? FromQt(QFileInfo(ToQt(lpszFileName)).absoluteFilePath()) : CString();
+        lpszFileName
+            ? qt_bridge::FromQt(QFileInfo(qt_bridge::ToQt(lpszFileName)).absoluteFilePath())
+            : CString();
     // The document that is open for the file is shown, not read again: reading it would throw
     // away what was typed into it since.
     if (lpszFileName) {
@@ -150,9 +153,9 @@ void DocumentManager::AddToRecentFileList(LPCTSTR lpszPathName)
     if (m_pRecentFileList) m_pRecentFileList->Add(lpszPathName);
 }
 
-QPrinter& DocumentManager::Printer()
+printing::SharedPrinter& DocumentManager::Printer()
 {
-    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_pPrinter) m_pPrinter = std::make_unique<printing::SharedPrinter>();
     return *m_pPrinter;
 }
 
@@ -173,9 +176,10 @@ void DocumentManager::OnFileOpen()
 
 void DocumentManager::OnFilePrintSetup()
 {
-    const ModalOwner owner(WidgetOf(m_app.m_pMainWnd ? m_app.m_pMainWnd->m_hWnd : nullptr));
-    const bool changed =
-        printing::SetUpPrinter(Printer(), owner.widget() ? owner.widget()->window() : nullptr);
+    const ModalOwner owner(
+        qt_bridge::WidgetOf(m_app.m_pMainWnd ? m_app.m_pMainWnd->m_hWnd : nullptr));
+    const bool changed = printing::SetUpPrinter(
+        Printer().printer, owner.widget() ? owner.widget()->window() : nullptr);
     // A preview up shows the pages on the printer as it is now set up.
     if (auto* frame = dynamic_cast<CFrameWnd*>(m_app.m_pMainWnd); changed && frame)
         printing::RedrawPreview(*frame);

@@ -4,6 +4,7 @@
 // start-up's shell command. Installed into the application by the start-up of a document/view
 // program; the application owns it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/docview/command_line_info.h"
@@ -12,8 +13,9 @@
 #include "platform/ui/app_documents.h"
 
 class CWinApp;
-class QPrinter;
-class QString;
+namespace printing {
+struct SharedPrinter;
+}
 
 class DocumentManager : public AppDocuments {
 public:
@@ -38,7 +40,7 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     // The printer that Print Setup sets up and every print job starts from.
-    QPrinter& Printer();
+    printing::SharedPrinter& Printer();
 
     void OnFileNew() override;
     void OnFileOpen() override;
@@ -55,7 +57,7 @@ protected:
 
 private:
     // Tells that the command line names a file that the program's text cannot spell.
-    void ReportUnusableName(const QString& name) const;
+    void ReportUnusableName(const std::string& name) const;
     // The document open for the file that path names, also under another name of it.
     CDocument* FindOpenDocument(const CString& path) const;
     CDocTemplate::Outcome Open(LPCTSTR lpszFileName, CDocument** ppDoc);
@@ -63,5 +65,5 @@ private:
     CWinApp& m_app;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<printing::SharedPrinter> m_pPrinter;
 };

@@ -17,7 +17,7 @@
 #include "platform/testing/modal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/winapp.h"
 
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(OpenDocuments, TheFileOfTheOpenDocumentIsShownNotReadAgainUnderAnyOfItsNames)
 {
-    CDocument* open = documents().OpenDocumentFile(FromQt(PathOf("notes")));
+    CDocument* open = documents().OpenDocumentFile(qt_bridge::FromQt(PathOf("notes")));
     ASSERT_NE(open, nullptr);
     ASSERT_EQ(CNoteDoc::s_reads, 1);
     open->SetModifiedFlag(TRUE);
@@ -115,21 +115,23 @@ TEST_F(OpenDocuments, TheFileOfTheOpenDocumentIsShownNotReadAgainUnderAnyOfItsNa
     QDir::setCurrent(PathOf("sub"));
     for (const QString& name : {PathOf("notes"), PathOf("link"), PathOf("sub/../notes"),
                                 PathOf("folder link/notes"), QString("../notes")}) {
-        EXPECT_EQ(documents().OpenDocumentFile(FromQt(name)), open) << name.toStdString();
+        EXPECT_EQ(documents().OpenDocumentFile(qt_bridge::FromQt(name)), open)
+            << name.toStdString();
     }
     QDir::setCurrent(working);
     EXPECT_EQ(CNoteDoc::s_reads, 1) << "never read again";
     EXPECT_EQ(CNoteDoc::s_questions, 0) << "nothing was at stake";
     EXPECT_TRUE(open->IsModified());
-    EXPECT_EQ(open->GetPathName(), FromQt(PathOf("notes")));
+    EXPECT_EQ(open->GetPathName(), qt_bridge::FromQt(PathOf("notes")));
 
     // From the recent files too; another file is read, after the question.
-    ASSERT_EQ((*documents().GetRecentFileList())[0], FromQt(PathOf("notes")));
+    ASSERT_EQ((*documents().GetRecentFileList())[0], qt_bridge::FromQt(PathOf("notes")));
     documents().OnCmdMsg(ID_FILE_MRU_FILE1, 0, nullptr, nullptr);
     EXPECT_EQ(CNoteDoc::s_reads, 1);
-    EXPECT_EQ((*documents().GetRecentFileList())[0], FromQt(PathOf("notes"))) << "still listed";
+    EXPECT_EQ((*documents().GetRecentFileList())[0], qt_bridge::FromQt(PathOf("notes")))
+        << "still listed";
     Write("other");
-    EXPECT_EQ(documents().OpenDocumentFile(FromQt(PathOf("other"))), open);
+    EXPECT_EQ(documents().OpenDocumentFile(qt_bridge::FromQt(PathOf("other"))), open);
     EXPECT_EQ(CNoteDoc::s_reads, 2);
     EXPECT_EQ(CNoteDoc::s_questions, 1);
 }

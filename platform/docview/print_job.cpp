@@ -13,11 +13,11 @@
 #include "platform/docview/document_manager.h"
 #include "platform/docview/view.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/paint_bridge.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 namespace {
 // The device context of a page being printed: the view draws on it as on its window, in the
@@ -41,11 +41,11 @@ CString RefusedOutputFile(const QString& name)
     switch (KindOfFile(QFile::encodeName(name).toStdString())) {
         case FileKind::folder:
             return CFileException(CFileException::accessDenied, CFileException::creating,
-                                  FromQt(name), EISDIR)
+                                  qt_bridge::FromQt(name), EISDIR)
                 .GetErrorMessage();
         case FileKind::special:
             return CFileException(CFileException::notRegularFile, CFileException::creating,
-                                  FromQt(name))
+                                  qt_bridge::FromQt(name))
                 .GetErrorMessage();
         case FileKind::absent:
         case FileKind::regular:
@@ -81,7 +81,7 @@ QPrinter& printing::ApplicationPrinter()
 {
     static QPrinter fallback(QPrinter::HighResolution);
     CWinApp* app = CurrentApp();
-    return app ? DocumentManager::Of(*app).Printer() : fallback;
+    return app ? DocumentManager::Of(*app).Printer().printer : fallback;
 }
 
 bool printing::PreparePrinter(CView& view, CPrintInfo& info)
@@ -89,7 +89,7 @@ bool printing::PreparePrinter(CView& view, CPrintInfo& info)
     QPrinter& printer = ApplicationPrinter();
     printer.setFromTo(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     if (info.m_bDirect || info.m_bPreview) return true;
-    const ModalOwner owner(WidgetOf(view.m_hWnd));
+    const ModalOwner owner(qt_bridge::WidgetOf(view.m_hWnd));
     QPrintDialog dialog(&printer, owner.widget() ? owner.widget()->window() : nullptr);
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     CheckOutputFileBeforeQt(dialog);

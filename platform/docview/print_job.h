@@ -1,13 +1,19 @@
 #pragma once
 // The print jobs of views, for the document/view layer's own use: the Print dialog on the
 // application's printer, and the pages drawn by the view onto a painter on a printer.
+#include <QPrinter>
+
 #include "platform/docview/print_info.h"
 
 class CView;
 class QPainter;
-class QPrinter;
 
 namespace printing {
+// The application's printer, held by its document manager.
+struct SharedPrinter {
+    QPrinter printer{QPrinter::HighResolution};
+};
+
 // The printer every job starts from: the one that Print Setup set up.
 QPrinter& ApplicationPrinter();
 

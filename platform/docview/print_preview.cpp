@@ -14,7 +14,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_bar.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 
 namespace {
 // Where the list lives in the settings: "Recent File List/File1" ... "File4".
@@ -40,7 +40,7 @@ std::vector<CString> StoredList(const QSettings& settings, int size)
     for (int i = 0; i < size; ++i) {
         const QString path = settings.value(EntryKey(i)).toString();
         if (!IsPath(path)) continue;
-        const CString entry = FromQt(path);
+        const CString entry = qt_bridge::FromQt(path);
         if (std::find(files.begin(), files.end(), entry) == files.end()) files.push_back(entry);
     }
     return files;
@@ -81,7 +81,7 @@ void CRecentFileList::Remove(int nIndex)
 
 void CRecentFileList::ReadList()
 {
-    const QSettings settings(ToQt(m_organization), ToQt(m_application));
+    const QSettings settings(qt_bridge::ToQt(m_organization), qt_bridge::ToQt(m_application));
     m_files = StoredList(settings, m_nSize);
 }
 
@@ -97,7 +97,7 @@ void CRecentFileList::WriteList()
 // change alone.
 void CRecentFileList::Store(const std::function<void(std::vector<CString>&)>& change)
 {
-    QSettings settings(ToQt(m_organization), ToQt(m_application));
+    QSettings settings(qt_bridge::ToQt(m_organization), qt_bridge::ToQt(m_application));
     // The settings' folder is made with the first settings; the lock is needed before them.
     QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
     QLockFile lock(settings.fileName() + ".recent-files.lock");
@@ -111,7 +111,7 @@ void CRecentFileList::Store(const std::function<void(std::vector<CString>&)>& ch
 
     settings.remove(kSection);
     for (int i = 0; i < GetCount(); ++i)
-        settings.setValue(EntryKey(i), ToQt(m_files[static_cast<std::size_t>(i)]));
+        settings.setValue(EntryKey(i), qt_bridge::ToQt(m_files[static_cast<std::size_t>(i)]));
     settings.sync();
 }
 

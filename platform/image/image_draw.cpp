@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/image/image.h"
-#include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
 
 namespace {
 

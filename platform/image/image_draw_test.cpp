@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/image/image.h"
-#include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/code_page.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/test_control_host.h"
+#include "platform/ui/testing/test_control_host.h"
 
 namespace {
 using HostedCombo = HostedControl<CComboBox, QComboBox>;

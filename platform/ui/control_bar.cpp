@@ -2,8 +2,8 @@
 
 #include <QToolBar>
 
-#include "platform/ui/frame_widget.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/frame_widget.h"
+#include "platform/ui/qt/window_bridge.h"
 
 const CRuntimeClass CControlBar::classRecord{"CControlBar", &CWnd::classRecord};
 
@@ -12,15 +12,15 @@ CControlBar::~CControlBar() = default;
 void CControlBar::EnableDocking(DWORD dwDockStyle)
 {
     m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
-    auto* toolBar = qobject_cast<QToolBar*>(WidgetOf(m_hWnd));
+    auto* toolBar = qobject_cast<QToolBar*>(qt_bridge::WidgetOf(m_hWnd));
     if (!toolBar) return;
-    toolBar->setAllowedAreas(ToolBarAreasOf(m_dwDockStyle));
+    toolBar->setAllowedAreas(qt_bridge::ToolBarAreasOf(m_dwDockStyle));
     toolBar->setMovable(m_dwDockStyle != 0);
     toolBar->setFloatable(m_dwDockStyle != 0);
 }
 
 BOOL CControlBar::IsVisible() const
 {
-    const QWidget* widget = WidgetOf(m_hWnd);
+    const QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     return widget && !widget->isHidden();
 }

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/ui/line_layout.h"
-#include "platform/ui/paint_bridge.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/line_layout.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
 
 namespace {
 // The part of the painter's logical plane that can still change pixels: the area being
@@ -61,13 +61,14 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
 {
     if (!m_hDC || !m_hDC->painter || !hIcon) return FALSE;
     const int edge = GetSystemMetrics(SM_CXICON);
-    m_hDC->painter->drawPixmap(QRect(x, y, edge, edge), IconPicture(hIcon, edge));
+    m_hDC->painter->drawPixmap(QRect(x, y, edge, edge), qt_bridge::IconPicture(hIcon, edge));
     return TRUE;
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    if (m_hDC && m_hDC->painter) m_hDC->painter->fillRect(QRect(x, y, cx, cy), QColorOf(color));
+    if (m_hDC && m_hDC->painter)
+        m_hDC->painter->fillRect(QRect(x, y, cx, cy), qt_bridge::QColorOf(color));
 }
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
@@ -86,9 +87,9 @@ BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
     if (m_hDC->bkMode == OPAQUE) {
         const qreal width = layouts.Width(m_hDC->font, painter.device(), text, area.right() - x);
         const QRectF cells = QRectF(x, y, width, metrics.height()) & area;
-        if (!cells.isEmpty()) painter.fillRect(cells, QColorOf(m_hDC->bkColor));
+        if (!cells.isEmpty()) painter.fillRect(cells, qt_bridge::QColorOf(m_hDC->bkColor));
     }
-    painter.setPen(QColorOf(m_hDC->textColor));
+    painter.setPen(qt_bridge::QColorOf(m_hDC->textColor));
     layouts.Draw(painter, m_hDC->font, QPointF(x, y + metrics.ascent()), text, area.left(),
                  area.right());
     return TRUE;
@@ -176,8 +177,8 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     if (QWidget* client = bridge ? bridge->client() : nullptr) {
         // The window's own font and the colours of text on the window colour.
         m_context->font = client->font();
-        m_context->textColor = ColorOf(client->palette().color(QPalette::Text));
-        m_context->bkColor = ColorOf(client->palette().color(QPalette::Base));
+        m_context->textColor = qt_bridge::ColorOf(client->palette().color(QPalette::Text));
+        m_context->bkColor = qt_bridge::ColorOf(client->palette().color(QPalette::Base));
     }
     if (bridge && bridge->paintPainter()) {
         m_context->painter = bridge->paintPainter();

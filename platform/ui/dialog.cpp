@@ -6,14 +6,14 @@
 #include <QFontMetrics>
 #include <QMainWindow>
 
-#include "platform/ui/dialog_keys.h"
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/dialog_keys.h"
+#include "platform/ui/qt/dialog_units.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/qt/window_class_registry.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
-#include "platform/ui/window_classes.h"
 
 namespace {
 // Esc and the other ways Qt rejects a dialog arrive as Cancel, the way the dialog's own
@@ -62,7 +62,7 @@ QWidget* OwnerWithoutParent(const CDialog* dialog)
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     const CWinApp* app = CurrentApp();
     const CWnd* main = app ? app->m_pMainWnd : nullptr;
-    return main && main != dialog ? WidgetOf(main->m_hWnd) : nullptr;
+    return main && main != dialog ? qt_bridge::WidgetOf(main->m_hWnd) : nullptr;
 }
 
 // The top-left corner of a window's client area on the screen: below its menu bar, if it has one.
@@ -144,7 +144,7 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
                           dialog->exStyle};
     auto* bridge = new DialogBridge(widget, cs);
     bridge->Attach(this);
-    bridge->SetText(ToQt(dialog->caption));
+    bridge->SetText(qt_bridge::ToQt(dialog->caption));
     widget->setFixedSize(frame.Width(), frame.Height());
 
     for (const DialogItemTemplate& item : dialog->items) {
@@ -163,7 +163,7 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
 
 INT_PTR CDialog::DoModal()
 {
-    const ModalOwner owner(m_pParentWnd ? WidgetOf(m_pParentWnd->m_hWnd)
+    const ModalOwner owner(m_pParentWnd ? qt_bridge::WidgetOf(m_pParentWnd->m_hWnd)
                                         : OwnerWithoutParent(this));
     if (!CreateFromTemplate(owner.widget())) return -1;
     m_ended = false;

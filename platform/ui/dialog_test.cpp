@@ -15,7 +15,7 @@
 #include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/test_dialog.h"
+#include "platform/ui/testing/test_dialog.h"
 
 using testing_support::ButtonNamed;
 using testing_support::WhenModal;

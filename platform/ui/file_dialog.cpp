@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "platform/ui/messages.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -23,7 +23,8 @@ QStringList NameFilters(LPCTSTR filter)
     while (*filter != '\0') {
         const char* patterns = filter + std::strlen(filter) + 1;
         if (*patterns == '\0') break;  // a description without patterns ends the list
-        filters.append(ToQt(filter) + " (" + ToQt(patterns).replace(';', ' ') + ")");
+        filters.append(qt_bridge::ToQt(filter) + " (" +
+                       qt_bridge::ToQt(patterns).replace(';', ' ') + ")");
         filter = patterns + std::strlen(patterns) + 1;
     }
     return filters;
@@ -65,7 +66,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 
 INT_PTR CFileDialog::DoModal()
 {
-    const ModalOwner owner(WidgetOf(m_ofn.hwndOwner));
+    const ModalOwner owner(qt_bridge::WidgetOf(m_ofn.hwndOwner));
     QFileDialog dialog(owner.widget());
     // Qt's own widgets: the desktop's dialogs differ from one desktop to the next and cannot be
     // driven in a session without one.
@@ -80,8 +81,9 @@ INT_PTR CFileDialog::DoModal()
         // The question about replacing a file is asked below, in plain text.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    if (m_ofn.lpstrTitle != nullptr) dialog.setWindowTitle(ToQt(m_ofn.lpstrTitle));
-    if (m_ofn.lpstrInitialDir != nullptr) dialog.setDirectory(ToQt(m_ofn.lpstrInitialDir));
+    if (m_ofn.lpstrTitle != nullptr) dialog.setWindowTitle(qt_bridge::ToQt(m_ofn.lpstrTitle));
+    if (m_ofn.lpstrInitialDir != nullptr)
+        dialog.setDirectory(qt_bridge::ToQt(m_ofn.lpstrInitialDir));
     const QStringList filters = NameFilters(m_ofn.lpstrFilter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -89,18 +91,19 @@ INT_PTR CFileDialog::DoModal()
         dialog.selectNameFilter(filters[inRange ? qsizetype(m_ofn.nFilterIndex) - 1 : 0]);
     }
     if (m_ofn.lpstrDefExt != nullptr && *m_ofn.lpstrDefExt != '\0') {
-        dialog.setDefaultSuffix(ToQt(m_ofn.lpstrDefExt));
+        dialog.setDefaultSuffix(qt_bridge::ToQt(m_ofn.lpstrDefExt));
     }
     if (m_ofn.lpstrFile != nullptr && *m_ofn.lpstrFile != '\0')
-        dialog.selectFile(ToQt(m_ofn.lpstrFile));
+        dialog.selectFile(qt_bridge::ToQt(m_ofn.lpstrFile));
     dialog.setWindowModality(Qt::ApplicationModal);
 
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
         const QString chosen = dialog.selectedFiles().front();
-        const CString path = FromQt(chosen);
+        const CString path = qt_bridge::FromQt(chosen);
         // A character that the code page lacks would turn into '?' and name another file.
-        if (ToQt(path) != chosen || path.GetLength() >= std::numeric_limits<WORD>::max()) {
+        if (qt_bridge::ToQt(path) != chosen ||
+            path.GetLength() >= std::numeric_limits<WORD>::max()) {
             AskOver(dialog,
                     QString("%1\nThis file name cannot be used. Choose another name.").arg(chosen),
                     QMessageBox::Ok);

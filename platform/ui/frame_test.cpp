@@ -11,9 +11,9 @@
 
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
-#include "platform/ui/test_dialog.h"
-#include "platform/ui/test_frame.h"
-#include "platform/ui/window_bridge.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/testing/test_dialog.h"
+#include "platform/ui/testing/test_frame.h"
 
 using testing_support::LetIdle;
 
@@ -24,7 +24,7 @@ protected:
     {
         frame = new CTestFrame;  // deletes itself with its window
         ASSERT_TRUE(frame->LoadFrame(kTestFrameId));
-        window = qobject_cast<QMainWindow*>(WidgetOf(frame->m_hWnd));
+        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
         ASSERT_NE(window, nullptr);
         frame->ShowWindow(SW_SHOW);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -6,15 +6,15 @@
 #include "platform/core/diagnostics.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/create_context.h"
-#include "platform/ui/frame_widget.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/key_state.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/qt/frame_widget.h"
+#include "platform/ui/qt/key_state.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/resources.h"
-#include "platform/ui/statusbar.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/virtual_keys.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
 namespace {
@@ -39,7 +39,7 @@ Qt::ToolBarArea AreaOfDockBar(UINT nDockBarID, DWORD barStyle)
         case IDW_DOCKBAR_BOTTOM:
             return Qt::BottomToolBarArea;
         default:
-            return ToolBarAreaOf(barStyle);
+            return qt_bridge::ToolBarAreaOf(barStyle);
     }
 }
 }  // namespace
@@ -83,14 +83,14 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, 0, pContext))
         return FALSE;  // the frame has deleted itself
 
-    auto* frame = qobject_cast<QMainWindow*>(WidgetOf(m_hWnd));
+    auto* frame = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(m_hWnd));
     auto menu = std::make_unique<CMenu>();
     if (frame && menu->LoadMenu(nIDResource)) {
         m_pMenu = std::move(menu);
-        BuildMenuBar(frame, m_pMenu.get());
+        qt_bridge::BuildMenuBar(frame, m_pMenu.get());
     }
     if (const std::vector<ACCEL>* table = resources::FindAccelerators(nIDResource); frame && table)
-        InstallAccelerators(frame, *table);
+        qt_bridge::InstallAccelerators(frame, *table);
     if (HICON icon = LoadIconResource(nIDResource)) {
         SetIcon(icon, TRUE);
         SetIcon(icon, FALSE);
@@ -170,11 +170,11 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
 
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, const RECT*)
 {
-    auto* frame = qobject_cast<QMainWindow*>(WidgetOf(m_hWnd));
-    auto* toolBar = pBar ? qobject_cast<QToolBar*>(WidgetOf(pBar->m_hWnd)) : nullptr;
+    auto* frame = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(m_hWnd));
+    auto* toolBar = pBar ? qobject_cast<QToolBar*>(qt_bridge::WidgetOf(pBar->m_hWnd)) : nullptr;
     if (!frame || !toolBar) return;
     // A bar docks only on the edges that both it and the frame allow.
-    toolBar->setAllowedAreas(ToolBarAreasOf(pBar->GetDockingStyle() & m_dwDockStyle));
+    toolBar->setAllowedAreas(qt_bridge::ToolBarAreasOf(pBar->GetDockingStyle() & m_dwDockStyle));
     frame->addToolBar(AreaOfDockBar(nDockBarID, pBar->GetBarStyle()), toolBar);
     toolBar->show();
     RecalcLayout();
@@ -182,7 +182,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, const RECT*)
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const
 {
-    const QWidget* frame = WidgetOf(m_hWnd);
+    const QWidget* frame = qt_bridge::WidgetOf(m_hWnd);
     if (!frame) return nullptr;
     // A floating bar is a window of its own, but still the frame's child.
     for (QObject* child : frame->children()) {
@@ -201,7 +201,7 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
 
 void CFrameWnd::RecalcLayout(BOOL)
 {
-    auto* frame = dynamic_cast<FrameWidget*>(WidgetOf(m_hWnd));
+    auto* frame = dynamic_cast<FrameWidget*>(qt_bridge::WidgetOf(m_hWnd));
     if (!frame) return;
     if (QLayout* layout = frame->layout()) layout->activate();
     frame->PlacePane();
@@ -264,7 +264,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         SetMessageText(m_nIDTracking);
         m_nIDLastMessage = m_nIDTracking;
     }
-    const QWidget* frame = WidgetOf(m_hWnd);
+    const QWidget* frame = qt_bridge::WidgetOf(m_hWnd);
     if (!frame) return;
     for (QObject* child : frame->children()) {
         if (CControlBar* bar = ControlBarOf(child); bar && bar->IsVisible())

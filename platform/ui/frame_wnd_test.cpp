@@ -9,8 +9,8 @@
 #include "platform/testing/modal.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 #include "platform/ui/window_classes.h"
 
 namespace {
@@ -99,7 +99,7 @@ protected:
         ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), frame,
                                  IDW_PANE_FIRST));
         frame->ShowWindow(SW_SHOW);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(frame->m_hWnd)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_bridge::WidgetOf(frame->m_hWnd)));
     }
     void TearDown() override
     {
@@ -140,7 +140,7 @@ TEST_F(Frames, TheActiveViewSeesEveryCommandFirstAndTheFrameGetsWhatItLeaves)
 TEST_F(Frames, TheFocusThatReachesTheFrameGoesOnToItsActiveView)
 {
     frame->SetActiveView(view.get(), FALSE);
-    QWidget* window = WidgetOf(frame->m_hWnd);
+    QWidget* window = qt_bridge::WidgetOf(frame->m_hWnd);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     // The frame had the focus before it had a view; it comes back to it, as after a click on
@@ -154,7 +154,7 @@ TEST_F(Frames, ClosingTheMainFrameAsksItsDocumentsAndStaysWhenTheUserCancels)
 {
     CurrentApp()->m_pMainWnd = frame;
     CurrentApp()->m_pDocManager = std::make_unique<AnsweringDocuments>(FALSE);
-    WidgetOf(frame->m_hWnd)->close();  // the close box
+    qt_bridge::WidgetOf(frame->m_hWnd)->close();  // the close box
     EXPECT_EQ(journal, std::vector<std::string>{"asked"});
     EXPECT_TRUE(frameAlive());
     EXPECT_TRUE(frame->IsWindowVisible());
@@ -184,7 +184,7 @@ TEST(WindowBridges, AWidgetNoLongerLeadsToABridgeThatIsGone)
     CWnd window;
     ASSERT_TRUE(window.CreateEx(0, PlainWindowClass(0), "Window", WS_OVERLAPPEDWINDOW,
                                 CRect(0, 0, 100, 100), nullptr, 0));
-    QWidget* widget = WidgetOf(window.m_hWnd);
+    QWidget* widget = qt_bridge::WidgetOf(window.m_hWnd);
     ASSERT_EQ(WindowBridge::Of(widget), window.m_hWnd);
     delete window.m_hWnd;
     EXPECT_EQ(WindowBridge::Of(widget), nullptr);

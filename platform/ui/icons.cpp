@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/ui/paint_bridge.h"
+#include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/resources.h"
 
 namespace {
@@ -19,12 +19,12 @@ QPixmap DrawPicture(const IconTemplate& art, int edge)
     const qreal margin = edge / 16.0;
     tile.addRoundedRect(QRectF(margin, margin, edge - 2 * margin, edge - 2 * margin), edge / 5.0,
                         edge / 5.0);
-    painter.fillPath(tile, QColorOf(art.tile));
+    painter.fillPath(tile, qt_bridge::QColorOf(art.tile));
     QFont font;
     font.setBold(true);
     font.setPixelSize(edge * 5 / 8);
     painter.setFont(font);
-    painter.setPen(QColorOf(art.ink));
+    painter.setPen(qt_bridge::QColorOf(art.ink));
     painter.drawText(QRect(0, 0, edge, edge), Qt::AlignCenter, QString(QChar(art.initial)));
     return picture;
 }
@@ -44,12 +44,12 @@ HICON LoadIconResource(UINT id)
     return loaded.emplace(id, std::move(image)).first->second.get();
 }
 
-QIcon QtIcon(HICON hIcon)
+QIcon qt_bridge::QtIcon(HICON hIcon)
 {
     return hIcon ? hIcon->icon : QIcon();
 }
 
-QPixmap IconPicture(HICON hIcon, int edge)
+QPixmap qt_bridge::IconPicture(HICON hIcon, int edge)
 {
     if (!hIcon || hIcon->pictures.empty()) return {};
     const auto found = hIcon->pictures.lower_bound(edge);

@@ -6,7 +6,7 @@
 
 #include "platform/core/code_page.h"
 #include "platform/ui/list_box.h"
-#include "platform/ui/test_control_host.h"
+#include "platform/ui/testing/test_control_host.h"
 
 namespace {
 using HostedList = HostedControl<CListBox, QListWidget>;

@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "platform/ui/messages.h"
-#include "platform/ui/modal_owner.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
-#include "platform/ui/window_bridge.h"
 
 namespace {
 QMessageBox::Icon IconOf(UINT nType)
@@ -30,14 +30,16 @@ QMessageBox::Icon IconOf(UINT nType)
 
 int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
-    const ModalOwner owner(WidgetOf(pOwner ? pOwner->m_hWnd : nullptr));
+    const ModalOwner owner(qt_bridge::WidgetOf(pOwner ? pOwner->m_hWnd : nullptr));
     const CWinApp* app = CurrentApp();
-    const QString caption = lpszCaption ? ToQt(lpszCaption) : app ? ToQt(app->m_strAppName) : "";
+    const QString caption = lpszCaption ? qt_bridge::ToQt(lpszCaption)
+                            : app       ? qt_bridge::ToQt(app->m_strAppName)
+                                        : "";
 
     QMessageBox box(IconOf(nType), caption, QString(), QMessageBox::NoButton, owner.widget());
     // A file name in the text is shown as it is spelled, never read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQt(lpszText));
+    box.setText(qt_bridge::ToQt(lpszText));
     struct Choice {
         QMessageBox::StandardButton button;
         int id;

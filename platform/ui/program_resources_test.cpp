@@ -1,8 +1,8 @@
 // The resource set and the application object of the class library's own tests.
-#include "platform/ui/button_test_dialog.h"
-#include "platform/ui/test_dialog.h"
-#include "platform/ui/test_frame.h"
-#include "platform/ui/test_view_dialog.h"
+#include "platform/ui/testing/button_test_dialog.h"
+#include "platform/ui/testing/test_dialog.h"
+#include "platform/ui/testing/test_frame.h"
+#include "platform/ui/testing/test_view_dialog.h"
 #include "platform/ui/winapp.h"
 
 namespace {

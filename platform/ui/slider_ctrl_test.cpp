@@ -8,7 +8,7 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/slider_ctrl.h"
-#include "platform/ui/test_control_host.h"
+#include "platform/ui/testing/test_control_host.h"
 
 namespace {
 using testing_support::ThumbOf;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/core/code_page.h"
-#include "platform/ui/line_layout.h"
-#include "platform/ui/test_text_window.h"
+#include "platform/ui/qt/line_layout.h"
+#include "platform/ui/testing/test_text_window.h"
 
 namespace {
 constexpr const char* kMono = "DejaVu Sans Mono";
@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(host.Make(CRect(0, 0, 500, 200)));
         // Away from the host's corner, so that the window's coordinates are not the host's.
         ASSERT_TRUE(window.Make(host, CRect(60, 90, 460, 150)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(host.m_hWnd)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_bridge::WidgetOf(host.m_hWnd)));
     }
     void TearDown() override
     {

@@ -10,8 +10,8 @@
 
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
-#include "platform/ui/test_text_window.h"
-#include "platform/ui/test_view_dialog.h"
+#include "platform/ui/testing/test_text_window.h"
+#include "platform/ui/testing/test_view_dialog.h"
 #include "platform/ui/winapp.h"
 
 using testing_support::ButtonNamed;
@@ -43,7 +43,7 @@ protected:
     {
         ASSERT_TRUE(main.Make(CRect(0, 0, 400, 300)));
         CurrentApp()->m_pMainWnd = &main;
-        mainWidget = WidgetOf(main.m_hWnd);
+        mainWidget = qt_bridge::WidgetOf(main.m_hWnd);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWidget));
     }
     void TearDown() override
@@ -61,8 +61,8 @@ TEST_F(ViewDialog, WithNoParentGivenTheMainWindowOwnsItAndIsActiveAgainAfterIt)
     // Another window is the active one when the command runs.
     HostWnd other;
     ASSERT_TRUE(other.Make(CRect(300, 300, 500, 400)));
-    WidgetOf(other.m_hWnd)->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return WidgetOf(other.m_hWnd)->isActiveWindow(); }));
+    qt_bridge::WidgetOf(other.m_hWnd)->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return qt_bridge::WidgetOf(other.m_hWnd)->isActiveWindow(); }));
 
     CViewDlg dlg;
     QWidget* owner = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/core/file_size_signal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/qt_text.h"
+#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/wnd.h"
 
@@ -119,7 +119,8 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 CString CWinApp::SettingsFolder() const
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
-    return FromQt(QDir(base).filePath(ToQt(m_strRegistryKey) + '/' + ToQt(m_strAppName)));
+    return qt_bridge::FromQt(QDir(base).filePath(qt_bridge::ToQt(m_strRegistryKey) + '/' +
+                                                 qt_bridge::ToQt(m_strAppName)));
 }
 
 void CWinApp::OnHelp() {}
@@ -171,7 +172,7 @@ int RunApplication(int argc, char* argv[])
     CWinApp* app = CurrentApp();
     if (!app) return 1;
     if (app->m_strAppName.IsEmpty())
-        app->m_strAppName = FromQt(QFileInfo(qt.applicationFilePath()).baseName());
+        app->m_strAppName = qt_bridge::FromQt(QFileInfo(qt.applicationFilePath()).baseName());
     app->m_arguments.clear();
     for (int i = 1; i < argc; ++i)
         app->m_arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());

@@ -1,16 +1,12 @@
 #pragma once
-// Window classes: a name that says how a window of that kind is made and behaves. The
-// controls register theirs with the class library; programs register their own for frames
-// and views.
-#include <functional>
-
+// Window classes: a name that says how a window of that kind is made and behaves. Programs
+// name the classes of their frames and views here; the controls' classes come with the class
+// library.
 #include "platform/ui/wnd.h"
 
 inline constexpr UINT CS_VREDRAW = 0x0001;
 inline constexpr UINT CS_HREDRAW = 0x0002;
 inline constexpr UINT CS_DBLCLKS = 0x0008;
-
-class QWidget;
 
 // System colours, and the background brush of a window class. As in the desktop's class
 // records, a brush is named by a system colour's index plus one (COLOR_WINDOW + 1 is the window
@@ -26,19 +22,6 @@ inline constexpr UINT IDC_IBEAM = 32513;
 inline constexpr UINT IDC_WAIT = 32514;
 inline constexpr UINT IDC_CROSS = 32515;
 HCURSOR LoadStandardCursor(UINT nIDCursor);
-
-struct WindowClassInfo {
-    UINT style = 0;
-    // Makes the widget of a new window and its bridge; parent is null for a top-level window.
-    std::function<WindowBridge*(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle)> create;
-};
-
-void RegisterWindowClass(const char* name, WindowClassInfo info);
-const WindowClassInfo* FindWindowClass(const char* name);
-
-// Makes a window of the class that cs names with the position and size that cs gives, not
-// yet attached to any object; null when the class is unknown.
-HWND CreateWindowOfClass(const CREATESTRUCT& cs, QWidget* parent);
 
 // The name of the class of plain windows (frames, views) with this class style, cursor,
 // background and icon, registered the first time it is asked for. A child window of such a class

@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/caret.h"
 #include "platform/ui/data_exchange.h"
-#include "platform/ui/handler_guard.h"
-#include "platform/ui/in_flight.h"
 #include "platform/ui/menu.h"
-#include "platform/ui/window_bridge.h"
-#include "platform/ui/window_classes.h"
+#include "platform/ui/qt/caret.h"
+#include "platform/ui/qt/handler_guard.h"
+#include "platform/ui/qt/in_flight.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/qt/window_class_registry.h"
 
 const CRuntimeClass CWnd::classRecord{"CWnd", &CCmdTarget::classRecord};
 
@@ -73,7 +73,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    HWND hWnd = CreateWindowOfClass(cs, WidgetOf(cs.hwndParent));
+    HWND hWnd = CreateWindowOfClass(cs, qt_bridge::WidgetOf(cs.hwndParent));
     if (!hWnd) {
         PostNcDestroy();
         return FALSE;
@@ -184,14 +184,14 @@ const MessageMap* CWnd::GetMessageMap() const
 
 CWnd* CWnd::GetParent() const
 {
-    QWidget* widget = WidgetOf(m_hWnd);
+    QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     if (!widget) return nullptr;
     return FromHandle(WindowBridge::Of(widget->parentWidget()));
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
-    QWidget* widget = WidgetOf(m_hWnd);
+    QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     if (!widget) return nullptr;
     for (QObject* child : widget->children()) {
         auto* childWidget = qobject_cast<QWidget*>(child);
@@ -253,7 +253,7 @@ void CWnd::GetClientRect(LPRECT lpRect) const
 
 void CWnd::GetWindowRect(LPRECT lpRect) const
 {
-    const QWidget* widget = WidgetOf(m_hWnd);
+    const QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     if (!widget) {
         *lpRect = {};
         return;
@@ -266,7 +266,7 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
-    if (QWidget* widget = WidgetOf(m_hWnd)) {
+    if (QWidget* widget = qt_bridge::WidgetOf(m_hWnd)) {
         widget->setGeometry(x, y, nWidth, nHeight);
         if (bRepaint) widget->update();
     }
@@ -287,7 +287,7 @@ void CWnd::UpdateWindow()
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
-    QWidget* widget = WidgetOf(m_hWnd);
+    QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     if (!widget) return FALSE;
     const BOOL wasVisible = widget->isVisible();
     switch (nCmdShow) {
@@ -319,19 +319,19 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 
 BOOL CWnd::IsWindowVisible() const
 {
-    const QWidget* widget = WidgetOf(m_hWnd);
+    const QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     return widget && widget->isVisible();
 }
 
 BOOL CWnd::IsIconic() const
 {
-    const QWidget* widget = WidgetOf(m_hWnd);
+    const QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     return widget && widget->isMinimized();
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
-    QWidget* widget = WidgetOf(m_hWnd);
+    QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     if (!widget) return FALSE;
     const BOOL wasDisabled = !widget->isEnabled();
     widget->setEnabled(bEnable);
@@ -340,14 +340,14 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    const QWidget* widget = WidgetOf(m_hWnd);
+    const QWidget* widget = qt_bridge::WidgetOf(m_hWnd);
     return widget && widget->isEnabled();
 }
 
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
-    if (QWidget* widget = WidgetOf(m_hWnd)) widget->setFocus(Qt::OtherFocusReason);
+    if (QWidget* widget = qt_bridge::WidgetOf(m_hWnd)) widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/core/exception.h"
 #include "platform/testing/modal.h"
-#include "platform/ui/test_dialog.h"
+#include "platform/ui/testing/test_dialog.h"
 
 using testing_support::WhenModal;
 

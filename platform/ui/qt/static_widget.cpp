@@ -1,0 +1,86 @@
+// The static class: text labels and icons.
+#include <QLabel>
+
+#include "platform/ui/icons.h"
+#include "platform/ui/qt/native_controls.h"
+#include "platform/ui/qt/paint_bridge.h"
+#include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_bridge.h"
+
+namespace {
+// The text that a label shows: without SS_NOPREFIX an ampersand marks the next character as
+// the mnemonic and is not shown itself ("&&" shows one ampersand).
+QString ShownText(const QString& text, DWORD style)
+{
+    if (style & SS_NOPREFIX) return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+class StaticBridge : public WindowBridge {
+public:
+    StaticBridge(QLabel* label, const CREATESTRUCT& cs, UINT classStyle)
+        : WindowBridge(label, cs, classStyle), m_label(label)
+    {
+    }
+
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETDLGCODE) return DLGC_STATIC;
+        if (message == STM_SETICON) {
+            const HICON previous = m_icon;
+            m_icon = reinterpret_cast<HICON>(wParam);
+            const int edge = GetSystemMetrics(SM_CXICON);
+            m_label->setPixmap(qt_bridge::IconPicture(m_icon, edge));
+            m_label->resize(edge, edge);  // an icon control takes the size of its icon
+            return reinterpret_cast<LRESULT>(previous);
+        }
+        if (message == STM_GETICON) return reinterpret_cast<LRESULT>(m_icon);
+        return WindowBridge::DefaultProc(message, wParam, lParam);
+    }
+
+    QString Text() const override { return m_text; }
+    void SetText(const QString& text) override
+    {
+        m_text = text;
+        if ((style() & SS_TYPEMASK) != SS_ICON) m_label->setText(ShownText(text, style()));
+    }
+
+private:
+    QLabel* m_label;
+    QString m_text;
+    HICON m_icon = nullptr;
+};
+}  // namespace
+
+WindowBridge* CreateStaticControl(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    switch (cs.style & SS_TYPEMASK) {
+        case SS_CENTER:
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            break;
+        case SS_RIGHT:
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            break;
+        default:
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            break;
+    }
+    auto* bridge = new StaticBridge(label, cs, classStyle);
+    if ((cs.style & SS_TYPEMASK) == SS_ICON) {
+        // The text of an icon control is the resource number of its icon.
+        const UINT id =
+            static_cast<UINT>(std::strtoul(cs.lpszName ? cs.lpszName : "0", nullptr, 10));
+        bridge->DefaultProc(STM_SETICON, reinterpret_cast<WPARAM>(LoadIconResource(id)), 0);
+    } else {
+        bridge->SetText(qt_bridge::ToQt(cs.lpszName));
+    }
+    return bridge;
+}
