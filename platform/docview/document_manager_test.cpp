@@ -64,6 +64,13 @@ public:
 const CRuntimeClass CNoteFrame::classRecord{"CNoteFrame", &CFrameWnd::classRecord,
                                             CreateObjectOf<CNoteFrame>};
 
+const ResourceSet& NoteResources()
+{
+    static const ResourceSet set{{{kNoteId, "\nNote\nNote"}, {IDS_IDLEMESSAGE, "Ready"}}, {}, {}};
+    return set;
+}
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&NoteResources};
 CWinApp testApplication;
 
 class OpenDocuments : public ::testing::Test {
@@ -161,9 +168,3 @@ TEST_F(OpenDocuments, ACommandLineNameOutsideTheCodePageIsRefusedWithItsOwnSpell
     EXPECT_EQ(CNoteDoc::s_reads, 1);
 }
 }  // namespace
-
-const ResourceSet& ProgramResources()
-{
-    static const ResourceSet set{{{kNoteId, "\nNote\nNote"}, {IDS_IDLEMESSAGE, "Ready"}}, {}, {}};
-    return set;
-}

@@ -1,4 +1,7 @@
-// The resource set and the application object of the class library's own tests.
+// The resource set and the application object of the class library's own tests, and how the
+// class library finds what the registered set holds.
+#include <gtest/gtest.h>
+
 #include "platform/ui/button_test_dialog.h"
 #include "platform/ui/test_dialog.h"
 #include "platform/ui/test_frame.h"
@@ -26,9 +29,8 @@ DialogTemplate TestDialogTemplate(DWORD exStyle, short position = 0)
                 {kButtonClass, kButtonId, "Press", 7, 24, 50, 14, WS_TABSTOP},
             }};
 }
-}  // namespace
 
-const ResourceSet& ProgramResources()
+const ResourceSet& TestResources()
 {
     static const ResourceSet set{
         {
@@ -62,5 +64,36 @@ const ResourceSet& ProgramResources()
     };
     return set;
 }
+
+TEST(ProgramResources, TheRegisteredSetIsTheOneTheClassLibraryReads)
+{
+    EXPECT_EQ(&resources::Current(), &TestResources());
+    const DialogTemplate* dialog = resources::FindDialog(kPlacedDialogId);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->x, kPlacedDialogPosition);
+    ASSERT_NE(resources::FindIcon(128), nullptr);
+    EXPECT_EQ(resources::FindIcon(128)->initial, 'T');
+    ASSERT_NE(resources::FindMenu(kTestFrameId), nullptr);
+    EXPECT_EQ(resources::FindMenu(kTestFrameId)->front().text, "&Edit");
+    CString text;
+    ASSERT_TRUE(text.LoadString(kTestStringId)) << "the string table comes with the set";
+    EXPECT_EQ(text, "Test string");
+}
+
+TEST(ProgramResources, WhatTheSetLacksIsNotFound)
+{
+    constexpr UINT kNoSuchId = 0xFFFF;
+    EXPECT_EQ(resources::FindDialog(kNoSuchId), nullptr);
+    EXPECT_EQ(resources::FindIcon(kNoSuchId), nullptr);
+    EXPECT_EQ(resources::FindMenu(kNoSuchId), nullptr);
+    EXPECT_EQ(resources::FindAccelerators(kTestFrameId), nullptr);
+    EXPECT_EQ(resources::FindToolBar(kTestFrameId), nullptr);
+    EXPECT_EQ(resources::FindBitmap(kTestFrameId), nullptr);
+    CString text;
+    EXPECT_FALSE(text.LoadString(kNoSuchId));
+}
+}  // namespace
+
+const ResourceRegistration registration{&TestResources};
 
 CWinApp testApplication;
