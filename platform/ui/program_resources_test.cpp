@@ -11,23 +11,19 @@
 namespace {
 DialogTemplate TestDialogTemplate(DWORD exStyle, short position = 0)
 {
-    return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
-            exStyle,
-            position,
-            position,
-            200,
-            80,
-            "Test dialog",
-            8,
-            "MS Shell Dlg",
-            {
-                {kEditClass, kEditId, "", 7, 7, 100, 14, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-                {kButtonClass, IDOK, "OK", 140, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-                {kButtonClass, IDCANCEL, "Cancel", 140, 24, 50, 14, WS_TABSTOP},
-                {kStaticClass, IDC_STATIC, "&Name && more", 7, 40, 100, 8, 0},
-                {kStaticClass, kPlainLabelId, "A & B", 7, 50, 100, 8, SS_NOPREFIX},
-                {kButtonClass, kButtonId, "Press", 7, 24, 50, 14, WS_TABSTOP},
-            }};
+    DialogTemplate dialog = ModalDialogTemplate(
+        "Test dialog", 200, 80,
+        {
+            {kEditClass, kEditId, "", 7, 7, 100, 14, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+            {kButtonClass, IDOK, "OK", 140, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {kButtonClass, IDCANCEL, "Cancel", 140, 24, 50, 14, WS_TABSTOP},
+            {kStaticClass, IDC_STATIC, "&Name && more", 7, 40, 100, 8, 0},
+            {kStaticClass, kPlainLabelId, "A & B", 7, 50, 100, 8, SS_NOPREFIX},
+            {kButtonClass, kButtonId, "Press", 7, 24, 50, 14, WS_TABSTOP},
+        });
+    dialog.exStyle = exStyle;
+    dialog.x = dialog.y = position;
+    return dialog;
 }
 
 const ResourceSet& TestResources()

@@ -2,6 +2,22 @@
 
 #include "platform/ui/menu.h"
 
+DialogTemplate ModalDialogTemplate(CString caption, short cx, short cy,
+                                   std::vector<DialogItemTemplate> items)
+{
+    constexpr WORD kFontPointSize = 8;
+    return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
+            0,
+            0,
+            0,
+            cx,
+            cy,
+            std::move(caption),
+            kFontPointSize,
+            "MS Shell Dlg",
+            std::move(items)};
+}
+
 MenuTemplate MenuItem(CString text, UINT id, UINT flags)
 {
     return {std::move(text), id, flags, {}};

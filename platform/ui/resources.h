@@ -38,6 +38,11 @@ struct DialogTemplate {
     std::vector<DialogItemTemplate> items;  // in creation order, which is the tab order
 };
 
+// A modal dialog's template as programs write it: a pop-up with caption, system menu and modal
+// frame, in the 8-point shell font, at 0,0, size in dialog units.
+DialogTemplate ModalDialogTemplate(CString caption, short cx, short cy,
+                                   std::vector<DialogItemTemplate> items);
+
 // A program icon: a picture of our own, drawn by the class library at each of the sizes the
 // desktop asks for (16, 32 and 48 pixels): a rounded tile in the program's colour carrying
 // its initial.
