@@ -14,12 +14,6 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/window_classes.h"
 
-const ResourceSet& ProgramResources()
-{
-    static const ResourceSet set{};
-    return set;
-}
-
 namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;

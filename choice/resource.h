@@ -13,3 +13,6 @@ inline constexpr int IDC_SUBJ_HIS = 1005;
 inline constexpr int IDC_SUBJ_PHYS = 1006;
 inline constexpr int IDC_SUBJ_BIO = 1007;
 inline constexpr int IDC_SCORE = 1008;
+
+// The program's resource set, registered with the class library beside the application object.
+const ResourceSet& ProgramResources();

@@ -61,7 +61,9 @@ function(suite_install_program name)
     install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
     add_executable(${name}_icon_writer)
-    target_link_libraries(${name}_icon_writer PRIVATE icon_writer ${name}_lib)
+    # The whole library, for the resource set that its registration hands to the class library.
+    target_link_libraries(${name}_icon_writer PRIVATE icon_writer
+        "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
     set(icon_dir ${PROJECT_BINARY_DIR}/icons)
     set(pictures)
     set(arguments)

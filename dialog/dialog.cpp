@@ -2,10 +2,13 @@
 
 #include "dialog/dialogdoc.h"
 #include "dialog/dialogview.h"
+#include "dialog/resource.h"
 #include "platform/ui/command_ids.h"
 #include "shell/aboutdlg.h"
 #include "shell/document_startup.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CDialogApp theApp;
 
 CDialogApp::CDialogApp() : CWinApp(nullptr) {}

@@ -7,3 +7,6 @@ inline constexpr UINT IDD_DLG = 130;
 inline constexpr int IDC_EDIT = 1000;
 inline constexpr int IDC_PRINT_STRING = 1001;
 inline constexpr UINT ID_FILE_SHOW_DIALOGS = 32771;
+
+// The program's resource set, registered with the class library beside the application object.
+const ResourceSet& ProgramResources();

@@ -1,11 +1,9 @@
-#include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "fractal/childview.h"
 #include "fractal/complex.h"
 #include "platform/core/parallel_work.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace {
 
@@ -31,6 +29,7 @@ void CChildView::ComputeFractal()
     if (!m_image.Create(width, height, CImage::kBitsPerPixel)) {
         return;  // no pixels to colour
     }
+    ShowWaitCursorUntilIdle();
     const double dx = (m_xMax - m_xMin) / width;
     const double dy = (m_yMax - m_yMin) / height;
     const CComplex rowStep(0.0, dy);
@@ -48,14 +47,12 @@ void CChildView::ComputeFractal()
     }
 
     // Columns cost very different times (a point inside the set runs all m_maxIter steps), so
-    // the threads take them one at a time until none is left.
-    std::atomic<int> nextColumn{0};
-    // A column is coloured into a buffer of its own and then copied into the picture in one
-    // go: neighbouring columns share cache lines, and threads writing them pixel by pixel
-    // would keep taking those lines from each other.
-    const auto colourColumns = [&](const std::atomic<bool>& stop) {
-        std::vector<COLORREF> column(static_cast<std::size_t>(height));
-        for (int i = nextColumn++; i < width && !stop; i = nextColumn++) {
+    // the threads take them one at a time until none is left. A column is coloured into a buffer
+    // of its own and then copied into the picture in one go: neighbouring columns share cache
+    // lines, and threads writing them pixel by pixel would keep taking those lines from each other.
+    ParallelFor(
+        width, [height] { return std::vector<COLORREF>(static_cast<std::size_t>(height)); },
+        [&](int i, std::vector<COLORREF>& column) {
             CComplex point = columnTop[std::size_t(i)];
             for (COLORREF& color : column) {
                 color = m_colors[StepsToEscape(point, m_maxIter) % 16];
@@ -65,9 +62,5 @@ void CChildView::ComputeFractal()
             for (int j = 0; j < height; ++j) {
                 CImage::StoreColor(m_image.GetRow(j) + offset, column[std::size_t(j)]);
             }
-        }
-    };
-
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    RunOnThreads(std::min(cores, unsigned(width)) - 1, colourColumns);
+        });
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -109,6 +112,26 @@ TEST(CChildView, ComputeFractalGivesThePictureOfThePlainLoop)
         ComputeFractalPlainLoop(plain);
         ASSERT_FALSE(program.m_image.IsNull());
         EXPECT_EQ(Difference(program.m_image, plain.m_image), "") << size.cx << "x" << size.cy;
+    }
+}
+
+// The computation blocks the event loop; the wait cursor shows from its start until the loop
+// runs again. A picture of no pixels takes no time and shows none.
+TEST(CChildView, TheComputationShowsTheWaitCursorUntilTheEventLoopRuns)
+{
+    const struct {
+        CSize size;
+        bool waits;
+    } cases[] = {{{37, 23}, true}, {{0, 5}, false}, {{5, 0}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.cx << "x" << c.size.cy);
+        CChildView view;
+        view.m_rect = CRect(0, 0, c.size.cx, c.size.cy);
+        view.ComputeFractal();
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        EXPECT_EQ(cursor && cursor->shape() == Qt::WaitCursor, c.waits);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "fractal/fractal.h"
 
 #include "fractal/childview.h"
+#include "fractal/resource.h"
 #include "platform/ui/command_ids.h"
 #include "shell/aboutdlg.h"
 #include "shell/frame_startup.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CFractalApp theApp;
 
 CFractalApp::CFractalApp() : CWinApp(nullptr) {}

@@ -4,6 +4,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/wait_cursor.h"
 
 void CChildView::SaveImage()
 {
@@ -40,6 +41,7 @@ void CChildView::SaveImage()
         }
     }
 
+    ShowWaitCursorUntilIdle();
     const HRESULT hResult = m_image.Save(strFileName);
     if (FAILED(hResult)) {
         CString strMessage;

@@ -4,9 +4,12 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +190,21 @@ TEST_F(SaveImage, WhatCannotBeSavedIsReportedWithItsStatusAndWritesNothing)
     m_view.m_image.Destroy();
     EXPECT_EQ(Save(3, "set"), QStringList("Save image failed:\n80004005"));
     EXPECT_EQ(Files(), QStringList());
+}
+
+// The save blocks the event loop; the wait cursor shows from its start until the loop runs
+// again. Saving nothing, as when the dialog is cancelled, shows none.
+TEST_F(SaveImage, SavingShowsTheWaitCursorUntilTheEventLoopRuns)
+{
+    EXPECT_EQ(Save(4, "waited"), QStringList());
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    EXPECT_TRUE(cursor && cursor->shape() == Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    m_view.SaveImage();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SaveImage, CancelWritesNothingAndSaysNothing)

@@ -2,10 +2,13 @@
 
 #include "key/keydoc.h"
 #include "key/keyview.h"
+#include "key/resource.h"
 #include "platform/ui/command_ids.h"
 #include "shell/aboutdlg.h"
 #include "shell/document_startup.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CKeyApp theApp;
 
 CKeyApp::CKeyApp() : CWinApp(nullptr) {}

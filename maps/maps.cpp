@@ -1,9 +1,12 @@
 #include "maps/maps.h"
 
 #include "maps/mapsdlg.h"
+#include "maps/resource.h"
 #include "platform/ui/command_ids.h"
 #include "shell/dialog_startup.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CMapsApp theApp;
 
 CMapsApp::CMapsApp() : CWinApp(nullptr) {}

@@ -7,3 +7,6 @@ inline constexpr int IDC_FLAG1 = 1000;
 inline constexpr int IDC_FLAG2 = 1001;
 inline constexpr int IDC_FLAG3 = 1002;
 inline constexpr int IDC_EDIT1 = 1003;
+
+// The program's resource set, registered with the class library beside the application object.
+const ResourceSet& ProgramResources();

@@ -2,10 +2,13 @@
 
 #include "mouse/mousedoc.h"
 #include "mouse/mouseview.h"
+#include "mouse/resource.h"
 #include "platform/ui/command_ids.h"
 #include "shell/aboutdlg.h"
 #include "shell/document_startup.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CMouseApp theApp;
 
 CMouseApp::CMouseApp() : CWinApp(nullptr) {}

@@ -1,3 +1,6 @@
 #pragma once
 // Resource numbers of Mouse.
 #include "shell/frame_resources.h"
+
+// The program's resource set, registered with the class library beside the application object.
+const ResourceSet& ProgramResources();

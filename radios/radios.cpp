@@ -2,8 +2,11 @@
 
 #include "platform/ui/command_ids.h"
 #include "radios/radiosdlg.h"
+#include "radios/resource.h"
 #include "shell/dialog_startup.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CRadiosApp theApp;
 
 CRadiosApp::CRadiosApp() : CWinApp(nullptr) {}

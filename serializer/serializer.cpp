@@ -1,11 +1,14 @@
 #include "serializer/serializer.h"
 
 #include "platform/ui/command_ids.h"
+#include "serializer/resource.h"
 #include "serializer/serializerdoc.h"
 #include "serializer/serializerview.h"
 #include "shell/aboutdlg.h"
 #include "shell/document_startup.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CSerializerApp theApp;
 
 CSerializerApp::CSerializerApp() : CWinApp(nullptr) {}

@@ -1,6 +1,5 @@
 #include "shell/frame_resources.h"
 
-#include <list>
 #include <string>
 
 #include "platform/ui/command_ids.h"
@@ -9,13 +8,6 @@
 #include "platform/ui/virtual_keys.h"
 
 namespace {
-// Strings made from the program's name live as long as the program, as the string table does.
-const char* Kept(std::string text)
-{
-    static std::list<std::string> kept;
-    return kept.emplace_back(std::move(text)).c_str();
-}
-
 constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
 constexpr BYTE kShift = FVIRTKEY | FSHIFT;
 constexpr BYTE kAlt = FVIRTKEY | FALT;
@@ -26,8 +18,8 @@ string_resources::Table FrameStrings(const std::string& name)
         {IDP_OLE_INIT_FAILED,
          "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
         {IDR_MAINFRAME,
-         Kept(name + "\n\n" + name + "\n\n\n" + name + ".Document\n" + name + ".Document")},
-        {IDS_APP_TITLE, Kept(name)},
+         KeptString(name + "\n\n" + name + "\n\n\n" + name + ".Document\n" + name + ".Document")},
+        {IDS_APP_TITLE, KeptString(name)},
         {IDS_IDLEMESSAGE, "Ready"},
         {ID_FILE_NEW, "Create a new document\nNew"},
         {ID_FILE_OPEN, "Open an existing document\nOpen"},

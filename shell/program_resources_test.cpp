@@ -2,6 +2,8 @@
 // tests themselves, to see the shell with and without its About text.
 #include "shell/shell_test_resources.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/winapp.h"
 
 ResourceSet& ShellTestResources()
@@ -19,9 +21,32 @@ ResourceSet& ShellTestResources()
     return set;
 }
 
-const ResourceSet& ProgramResources()
+namespace {
+const ResourceSet& RegisteredResources()
 {
     return ShellTestResources();
 }
+
+// The class library reads the registered set itself, not a copy: what a test changes in it is
+// what the shell sees next.
+TEST(ShellTestResources, ChangesAreSeenByTheClassLibrary)
+{
+    string_resources::Table& strings = ShellTestResources().strings;
+    const char* const about = strings.at(IDS_ABOUTBOX);
+    EXPECT_EQ(&resources::Current(), &ShellTestResources());
+    CString text;
+    ASSERT_TRUE(text.LoadString(IDS_ABOUTBOX));
+    EXPECT_EQ(text, about);
+
+    strings.erase(IDS_ABOUTBOX);
+    EXPECT_FALSE(text.LoadString(IDS_ABOUTBOX));
+    strings[IDS_ABOUTBOX] = "&About it...";
+    ASSERT_TRUE(text.LoadString(IDS_ABOUTBOX));
+    EXPECT_EQ(text, "&About it...");
+    strings[IDS_ABOUTBOX] = about;
+}
+}  // namespace
+
+const ResourceRegistration registration{&RegisteredResources};
 
 CWinApp testApplication;

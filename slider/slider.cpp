@@ -2,8 +2,11 @@
 
 #include "platform/ui/command_ids.h"
 #include "shell/dialog_startup.h"
+#include "slider/resource.h"
 #include "slider/sliderdlg.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CSliderApp theApp;
 
 CSliderApp::CSliderApp() : CWinApp(nullptr) {}

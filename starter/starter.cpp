@@ -2,8 +2,11 @@
 
 #include "platform/ui/command_ids.h"
 #include "shell/dialog_startup.h"
+#include "starter/resource.h"
 #include "starter/starterdlg.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CStarterApp theApp;
 
 CStarterApp::CStarterApp() : CWinApp(nullptr) {}

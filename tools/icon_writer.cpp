@@ -26,8 +26,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s EDGE FILE [EDGE FILE ...]\n", argv[0]);
         return 2;
     }
-    // Naming the program's resource set here links it in from the program's library.
-    if (!ProgramResources().icons.contains(IDR_MAINFRAME)) {
+    if (!resources::FindIcon(IDR_MAINFRAME)) {
         std::fprintf(stderr, "%s: the program has no icon %u\n", argv[0], IDR_MAINFRAME);
         return 1;
     }

@@ -3,9 +3,12 @@
 #include "platform/ui/command_ids.h"
 #include "shell/aboutdlg.h"
 #include "shell/document_startup.h"
+#include "writer/resource.h"
 #include "writer/writerdoc.h"
 #include "writer/writerview.h"
 
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&ProgramResources};
 CWriterApp theApp;
 
 CWriterApp::CWriterApp() : CWinApp(nullptr) {}

@@ -1,5 +1,6 @@
 #include "platform/core/parallel_work.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -31,4 +32,11 @@ void RunOnThreads(unsigned helpers, const std::function<void(const std::atomic<b
         share();
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+unsigned HelpersFor(int count)
+{
+    if (count <= 1) return 0;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min(cores, static_cast<unsigned>(count)) - 1;
 }

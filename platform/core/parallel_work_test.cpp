@@ -2,9 +2,13 @@
 // the others and reaches the calling thread, a helper's running out of memory too.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/core/parallel_work.h"
 
@@ -59,5 +63,56 @@ TEST(RunOnThreads, TheCallersFailureWaitsForTheHelpersToStop)
                               }),
                  std::runtime_error);
     EXPECT_EQ(stoppedHelpers, 2) << "both helpers had ended when the failure came through";
+}
+
+TEST(ParallelFor, EveryIndexOnceEachThreadWithItsOwnScratch)
+{
+    for (const int count : {0, 1, 2, 997}) {
+        SCOPED_TRACE(count);
+        std::vector<std::atomic<int>> calls(static_cast<std::size_t>(count));
+        std::mutex scratchesLock;
+        std::vector<std::shared_ptr<std::vector<int>>> scratches;
+        ParallelFor(
+            count,
+            [&] {
+                const std::lock_guard lock(scratchesLock);
+                return scratches.emplace_back(std::make_shared<std::vector<int>>());
+            },
+            [&](int i, const std::shared_ptr<std::vector<int>>& scratch) {
+                scratch->push_back(i);
+                ++calls[std::size_t(i)];
+            });
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(calls[std::size_t(i)], 1) << "index " << i;
+        EXPECT_LE(scratches.size(), HelpersFor(count) + 1);
+        std::size_t items = 0;
+        for (const auto& scratch : scratches)
+            items += scratch->size();
+        EXPECT_EQ(items, std::size_t(count)) << "each item went into its own thread's scratch";
+    }
+}
+
+TEST(ParallelFor, NeverMoreThreadsThanItems)
+{
+    EXPECT_EQ(HelpersFor(0), 0u);
+    EXPECT_EQ(HelpersFor(1), 0u);
+    EXPECT_LE(HelpersFor(2), 1u);
+    EXPECT_EQ(HelpersFor(1'000'000), std::max(1u, std::thread::hardware_concurrency()) - 1);
+}
+
+TEST(ParallelFor, AFailingItemStopsTheLoopAndReachesTheCaller)
+{
+    std::atomic<int> after{0};
+    EXPECT_THROW(ParallelFor(
+                     1000, [] { return 0; },
+                     [&](int i, int&) {
+                         if (i == 10) throw std::bad_alloc();
+                         if (i > 10) {
+                             ++after;
+                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                         }
+                     }),
+                 std::bad_alloc);
+    EXPECT_LT(after, 900) << "the threads stopped taking items";
 }
 }  // namespace

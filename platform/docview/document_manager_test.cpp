@@ -3,18 +3,23 @@
 // command-line name that the code page cannot spell is refused, never turned into another name.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/docview/doc_template.h"
-#include "platform/docview/document.h"
 #include "platform/docview/document_manager.h"
-#include "platform/docview/view.h"
+#include "platform/docview/testing/note_document.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/qt/qt_text.h"
@@ -22,48 +27,13 @@
 #include "platform/ui/winapp.h"
 
 namespace {
-constexpr UINT kNoteId = 30;
-
-// A document that counts how often it is read and asked about its changes; it reads nothing.
-class CNoteDoc : public CDocument {
-public:
-    static const CRuntimeClass classRecord;
-    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
-
-    static inline int s_reads = 0;
-    static inline int s_questions = 0;
-
-    BOOL OnOpenDocument(LPCTSTR) override
-    {
-        ++s_reads;
-        return TRUE;
-    }
-    BOOL SaveModified() override
-    {
-        ++s_questions;
-        return TRUE;
-    }
-};
-const CRuntimeClass CNoteDoc::classRecord{"CNoteDoc", &CDocument::classRecord,
-                                          CreateObjectOf<CNoteDoc>};
-
-class CNoteView : public CView {
-public:
-    static const CRuntimeClass classRecord;
-    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
-    void OnDraw(CDC*) override {}
-};
-const CRuntimeClass CNoteView::classRecord{"CNoteView", &CView::classRecord,
-                                           CreateObjectOf<CNoteView>};
-
-class CNoteFrame : public CFrameWnd {
-public:
-    static const CRuntimeClass classRecord;
-    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
-};
-const CRuntimeClass CNoteFrame::classRecord{"CNoteFrame", &CFrameWnd::classRecord,
-                                            CreateObjectOf<CNoteFrame>};
-
+const ResourceSet& NoteResources()
+{
+    static const ResourceSet set{{{kNoteId, "\nNote\nNote"}, {IDS_IDLEMESSAGE, "Ready"}}, {}, {}};
+    return set;
+}
+// Registered first: the application object reads its name from the resources.
+const ResourceRegistration registration{&NoteResources};
 CWinApp testApplication;
 
 class OpenDocuments : public ::testing::Test {
@@ -131,6 +101,11 @@ TEST_F(OpenDocuments, TheFileOfTheOpenDocumentIsShownNotReadAgainUnderAnyOfItsNa
     EXPECT_EQ((*documents().GetRecentFileList())[0], qt_bridge::FromQt(PathOf("notes")))
         << "still listed";
     Write("other");
+    testing_support::WhenModal([](QWidget* question) {
+        auto* box = qobject_cast<QMessageBox*>(question);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    });
     EXPECT_EQ(documents().OpenDocumentFile(qt_bridge::FromQt(PathOf("other"))), open);
     EXPECT_EQ(CNoteDoc::s_reads, 2);
     EXPECT_EQ(CNoteDoc::s_questions, 1);
@@ -162,10 +137,56 @@ TEST_F(OpenDocuments, ACommandLineNameOutsideTheCodePageIsRefusedWithItsOwnSpell
     EXPECT_TRUE(documents().ProcessShellCommand(info));
     EXPECT_EQ(CNoteDoc::s_reads, 1);
 }
-}  // namespace
-
-const ResourceSet& ProgramResources()
+// No name on the command line: a new, untitled document in the main window, nothing read.
+TEST_F(OpenDocuments, AnEmptyCommandLineStartsANewDocument)
 {
-    static const ResourceSet set{{{kNoteId, "\nNote\nNote"}, {IDS_IDLEMESSAGE, "Ready"}}, {}, {}};
-    return set;
+    CCommandLineInfo info;
+    info.ParseArguments({});
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew);
+    ASSERT_TRUE(documents().ProcessShellCommand(info));
+    ASSERT_NE(testApplication.m_pMainWnd, nullptr);
+    auto* frame = static_cast<CFrameWnd*>(testApplication.m_pMainWnd);
+    ASSERT_NE(frame->GetActiveView(), nullptr);
+    auto* view = static_cast<CView*>(frame->GetActiveView());
+    ASSERT_NE(view->GetDocument(), nullptr);
+    EXPECT_EQ(view->GetDocument()->GetPathName(), "");
+    EXPECT_EQ(CNoteDoc::s_reads, 0);
 }
+
+// The preview shows the view's pages in its frame in place of the view; Close, or Escape, brings
+// the view back.
+TEST_F(OpenDocuments, ThePreviewTakesTheViewsPlaceUntilClosed)
+{
+    CCommandLineInfo info;
+    info.ParseArguments({});
+    ASSERT_TRUE(documents().ProcessShellCommand(info));
+    auto* frame = static_cast<CFrameWnd*>(testApplication.m_pMainWnd);
+    auto* view = static_cast<CView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    QWidget* window = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible()) window = shown;
+    }
+    ASSERT_NE(window, nullptr);
+    for (const char* way : {"Close", "Escape"}) {
+        SCOPED_TRACE(way);
+        view->OnFilePrintPreview();
+        testing_support::LetIdle();
+        auto* preview = window->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->isVisible());
+        EXPECT_FALSE(view->IsWindowVisible());
+
+        if (std::string(way) == "Close") {
+            QPushButton* close = testing_support::ButtonNamed(window, "&Close");
+            ASSERT_NE(close, nullptr);
+            close->click();
+        } else {
+            QTest::keyClick(preview, Qt::Key_Escape);
+        }
+        testing_support::LetIdle();
+        EXPECT_EQ(window->findChild<QPrintPreviewWidget*>(), nullptr);
+        EXPECT_TRUE(view->IsWindowVisible());
+    }
+}
+}  // namespace

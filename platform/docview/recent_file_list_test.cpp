@@ -130,11 +130,11 @@ TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsLeftOut)
 {
     const QString longest = "/" + QString(PATH_MAX - 2, 'n');
     {
-        QSettings settings("Test Company", "Recent Test");
-        settings.setValue("Recent File List/File1", "/" + QString(PATH_MAX - 1, 'x'));
-        settings.setValue("Recent File List/File2", "/" + QString(PATH_MAX / 2, QChar(0x0436)));
-        settings.setValue("Recent File List/File3", longest);
-        settings.setValue("Recent File List/File4", "/short");
+        QSettings stored("Test Company", "Recent Test");
+        stored.setValue("Recent File List/File1", "/" + QString(PATH_MAX - 1, 'x'));
+        stored.setValue("Recent File List/File2", "/" + QString(PATH_MAX / 2, QChar(0x0436)));
+        stored.setValue("Recent File List/File3", longest);
+        stored.setValue("Recent File List/File4", "/short");
     }
     CRecentFileList list = List();
     list.ReadList();

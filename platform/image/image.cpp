@@ -1,7 +1,5 @@
 #include "platform/image/image.h"
 
-#include "platform/image/wait_cursor.h"
-
 #include <cassert>
 #include <cstdint>
 #include <new>
@@ -37,8 +35,6 @@ BOOL CImage::Create(int nWidth, int nHeight, int nBPP, DWORD dwFlags)
     m_nWidth = nWidth;
     m_nHeight = nHeight;
     m_rowStride = static_cast<std::size_t>(stride);
-    // A picture is created to be computed, and that takes its time.
-    ShowWaitCursorUntilIdle();
     return TRUE;
 }
 

@@ -24,8 +24,7 @@ public:
 
     // Replaces the picture with a black one of nWidth x nHeight pixels. Only 24 bits per pixel
     // and no flags are offered. Returns FALSE, and leaves the image empty, when the size is not
-    // positive, the format is not offered, or the memory for the pixels cannot be had. A picture
-    // is created to be computed: the wait cursor shows until the event loop runs again.
+    // positive, the format is not offered, or the memory for the pixels cannot be had.
     BOOL Create(int nWidth, int nHeight, int nBPP, DWORD dwFlags = 0);
     // Releases the pixels; afterwards the image is empty.
     void Destroy();
@@ -61,8 +60,7 @@ public:
     // or two only. S_OK only when the whole picture is in the file; E_FAIL for an empty image, a
     // name whose extension no format has, a picture too large for its format (BMP beyond 4 GiB,
     // JPEG beyond 65500 and GIF beyond 65535 pixels a side), or a file that cannot be written;
-    // E_OUTOFMEMORY when a working buffer cannot be had. The wait cursor shows from the start of
-    // the save until the event loop runs again.
+    // E_OUTOFMEMORY when a working buffer cannot be had.
     HRESULT Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType = std::nullopt) const;
 
     // One pixel's three bytes to and from a colour.

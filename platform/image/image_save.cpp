@@ -8,7 +8,6 @@
 #include "platform/image/image.h"
 #include "platform/image/image_encoders.h"
 #include "platform/image/picture_sink.h"
-#include "platform/image/wait_cursor.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ HRESULT CImage::Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType)
     if (IsNull() || pszFileName == nullptr) return E_FAIL;
     const Encoder* encoder = EncoderFor(pszFileName, fileType);
     if (encoder == nullptr) return E_FAIL;
-    ShowWaitCursorUntilIdle();
     try {
         ReplacingFile file(code_page::ToUtf8(pszFileName));
         if (!file.Open()) return E_FAIL;

@@ -2,6 +2,22 @@
 
 #include "platform/ui/menu.h"
 
+DialogTemplate ModalDialogTemplate(CString caption, short cx, short cy,
+                                   std::vector<DialogItemTemplate> items)
+{
+    constexpr WORD kFontPointSize = 8;
+    return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
+            0,
+            0,
+            0,
+            cx,
+            cy,
+            std::move(caption),
+            kFontPointSize,
+            "MS Shell Dlg",
+            std::move(items)};
+}
+
 MenuTemplate MenuItem(CString text, UINT id, UINT flags)
 {
     return {std::move(text), id, flags, {}};
@@ -17,6 +33,29 @@ MenuTemplate MenuPopup(CString text, std::vector<MenuTemplate> items)
     return {std::move(text), 0, MF_POPUP, std::move(items)};
 }
 
+namespace {
+using ResourceSetSource = const ResourceSet& (*)();
+
+// A function's static, so that a registration made while static objects are constructed finds
+// it ready whatever the order of the files.
+ResourceSetSource& RegisteredSource()
+{
+    static ResourceSetSource source = nullptr;
+    return source;
+}
+
+const ResourceSet& NoResources()
+{
+    static const ResourceSet set{};
+    return set;
+}
+}  // namespace
+
+ResourceRegistration::ResourceRegistration(const ResourceSet& (*resourceSet)())
+{
+    RegisteredSource() = resourceSet;
+}
+
 namespace resources {
 namespace {
 template <typename Map>
@@ -29,8 +68,10 @@ const typename Map::mapped_type* Find(const Map& map, UINT id)
 
 const ResourceSet& Current()
 {
-    static const ResourceSet& set = []() -> const ResourceSet& {
-        const ResourceSet& program = ProgramResources();
+    const ResourceSetSource source = RegisteredSource();
+    if (!source) return NoResources();
+    static const ResourceSet& set = [source]() -> const ResourceSet& {
+        const ResourceSet& program = source();
         string_resources::Install(&program.strings);
         return program;
     }();

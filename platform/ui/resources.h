@@ -1,8 +1,8 @@
 #pragma once
 // A program's resources as plain data: its string table, dialog templates and icons (and, for
-// the frame programs, menus, accelerators, tool bars and their bitmaps). Each program defines
-// ProgramResources() in its resources.cpp; the class library reads its resources from there,
-// as from the resource section of the program's file.
+// the frame programs, menus, accelerators, tool bars and their bitmaps). Each program registers
+// its set with the class library, which reads its resources from there, as from the resource
+// section of the program's file.
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +37,11 @@ struct DialogTemplate {
     CString fontFace;
     std::vector<DialogItemTemplate> items;  // in creation order, which is the tab order
 };
+
+// A modal dialog's template as programs write it: a pop-up with caption, system menu and modal
+// frame, in the 8-point shell font, at 0,0, size in dialog units.
+DialogTemplate ModalDialogTemplate(CString caption, short cx, short cy,
+                                   std::vector<DialogItemTemplate> items);
 
 // A program icon: a picture of our own, drawn by the class library at each of the sizes the
 // desktop asks for (16, 32 and 48 pixels): a rounded tile in the program's colour carrying
@@ -99,8 +104,16 @@ struct ResourceSet {
     std::map<UINT, BitmapTemplate> bitmaps{};
 };
 
-// Defined by each program (and each test binary that needs resources).
-const ResourceSet& ProgramResources();
+// Hands a binary's resource set to the class library: one object at namespace scope, naming the
+// function that builds the set, defined just before the application object in the same file (the
+// application object reads its name from the resources as it is made, and only within one file
+// is the order of static objects fixed). A binary that registers none has an empty set.
+class ResourceRegistration {
+public:
+    explicit ResourceRegistration(const ResourceSet& (*resourceSet)());
+    ResourceRegistration(const ResourceRegistration&) = delete;
+    ResourceRegistration& operator=(const ResourceRegistration&) = delete;
+};
 
 namespace resources {
 // The program's resource set; its string table is installed for CString::LoadString on the

@@ -13,6 +13,8 @@ public:
     CStatusBar();
     ~CStatusBar() override;
 
+    // The bar's own way in; a window's general creation stays reachable beside it.
+    using CControlBar::Create;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT nID = IDW_STATUS_BAR);
     // Replaces the panes with one per entry of lpIDArray; FALSE when an indicator has no string.

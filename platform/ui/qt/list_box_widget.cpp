@@ -119,8 +119,8 @@ private:
 
     // While the program itself changes the list, the parent is told nothing.
     struct ProgramChange {
-        explicit ProgramChange(ListBoxBridge& bridge)
-            : bridge(bridge), outer(bridge.m_programChange)
+        explicit ProgramChange(ListBoxBridge& changed)
+            : bridge(changed), outer(changed.m_programChange)
         {
             bridge.m_programChange = true;
         }

@@ -20,29 +20,22 @@ inline constexpr int kGroupBox = 1108;
 
 inline DialogTemplate ButtonTestTemplate()
 {
-    return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
-            0,
-            0,
-            0,
-            160,
-            100,
-            "Buttons",
-            8,
-            "MS Shell Dlg",
-            {
-                {kButtonClass, IDOK, "OK", 7, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-                {kButtonClass, kRadioA1, "A1", 7, 30, 40, 10, BS_AUTORADIOBUTTON},
-                {kButtonClass, kRadioA2, "A2", 7, 42, 40, 10, BS_AUTORADIOBUTTON},
-                {kButtonClass, kCheckInA, "Check", 7, 54, 40, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                {kButtonClass, kRadioA3, "A3", 7, 66, 40, 10, BS_AUTORADIOBUTTON},
-                {kButtonClass, kRadioB1, "B1", 85, 30, 40, 10,
-                 BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-                {kButtonClass, kRadioB2, "B2", 85, 42, 40, 10, BS_AUTORADIOBUTTON},
-                {kButtonClass, kManualRadioB3, "B3", 85, 54, 40, 10, BS_RADIOBUTTON},
-                {kButtonClass, kManualCheck, "Manual", 85, 80, 50, 10,
-                 BS_CHECKBOX | WS_GROUP | WS_TABSTOP},
-                {kButtonClass, kGroupBox, "Frame", 80, 20, 60, 50, BS_GROUPBOX},
-            }};
+    return ModalDialogTemplate(
+        "Buttons", 160, 100,
+        {
+            {kButtonClass, IDOK, "OK", 7, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {kButtonClass, kRadioA1, "A1", 7, 30, 40, 10, BS_AUTORADIOBUTTON},
+            {kButtonClass, kRadioA2, "A2", 7, 42, 40, 10, BS_AUTORADIOBUTTON},
+            {kButtonClass, kCheckInA, "Check", 7, 54, 40, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+            {kButtonClass, kRadioA3, "A3", 7, 66, 40, 10, BS_AUTORADIOBUTTON},
+            {kButtonClass, kRadioB1, "B1", 85, 30, 40, 10,
+             BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+            {kButtonClass, kRadioB2, "B2", 85, 42, 40, 10, BS_AUTORADIOBUTTON},
+            {kButtonClass, kManualRadioB3, "B3", 85, 54, 40, 10, BS_RADIOBUTTON},
+            {kButtonClass, kManualCheck, "Manual", 85, 80, 50, 10,
+             BS_CHECKBOX | WS_GROUP | WS_TABSTOP},
+            {kButtonClass, kGroupBox, "Frame", 80, 20, 60, 50, BS_GROUPBOX},
+        });
 }
 
 // Records the click notifications of its buttons, in order.

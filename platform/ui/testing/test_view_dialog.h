@@ -13,22 +13,15 @@ inline constexpr int kViewDialogFill = 1001;
 
 inline DialogTemplate ViewDialogTemplate()
 {
-    return {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT,
-            0,
-            0,
-            0,
-            186,
-            90,
-            "Dialog",
-            8,
-            "MS Shell Dlg",
-            {
-                {kButtonClass, IDOK, "OK", 129, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-                {kButtonClass, IDCANCEL, "Cancel", 129, 24, 50, 14, WS_TABSTOP},
-                {kEditClass, kViewDialogEdit, "", 7, 7, 102, 14,
-                 WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-                {kButtonClass, kViewDialogFill, "Fill", 7, 31, 50, 14, WS_TABSTOP},
-            }};
+    return ModalDialogTemplate(
+        "Dialog", 186, 90,
+        {
+            {kButtonClass, IDOK, "OK", 129, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {kButtonClass, IDCANCEL, "Cancel", 129, 24, 50, 14, WS_TABSTOP},
+            {kEditClass, kViewDialogEdit, "", 7, 7, 102, 14,
+             WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+            {kButtonClass, kViewDialogFill, "Fill", 7, 31, 50, 14, WS_TABSTOP},
+        });
 }
 
 class CViewDlg : public CDialog {

@@ -1,4 +1,4 @@
-#include "platform/image/wait_cursor.h"
+#include "platform/ui/wait_cursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@ void ShowWaitCursorUntilIdle()
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app || QThread::currentThread() != app->thread()) return;
-    // One wait cursor however many pictures are created or saved before the loop runs.
+    // One wait cursor however often it is asked for before the loop runs.
     static bool showing = false;
     if (showing) return;
     showing = true;

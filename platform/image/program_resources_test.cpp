@@ -1,9 +1,0 @@
-// The image library's tests are no program: their resource set, which the device contexts'
-// code of the class library asks for, is empty.
-#include "platform/ui/resources.h"
-
-const ResourceSet& ProgramResources()
-{
-    static const ResourceSet set{};
-    return set;
-}
