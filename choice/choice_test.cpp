@@ -47,7 +47,7 @@ void Click(CChoiceDlg& dlg, int id)
 // Runs steps on the dialog while it is up, then closes it.
 void WhileUp(CChoiceDlg& dlg, const std::function<void()>& steps)
 {
-    WhenModal([&steps](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&steps](QWidget* dialog) {
         steps();
         dialog->close();
     });

@@ -68,7 +68,7 @@ protected:
     // Runs steps on the dialog while it is up, then closes it.
     static void WhileUp(CFilerDlg& dlg, const std::function<void()>& steps)
     {
-        WhenModal([&steps](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&steps](QWidget* dialog) {
             steps();
             dialog->close();
         });
@@ -150,9 +150,9 @@ TEST_F(FilerTest, AFileThatCannotBeCreatedIsReportedAndBothBoxesKeepTheirTexts)
     QString report;
     CString first, second;
     bool stayedOpen = false;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         Type(dlg, IDC_EDIT_READ, "мой");
-        WhenModal(
+        testing_support::HeldByTheAnswerGiven() = WhenModal(
             [&report](QWidget* box) {
                 auto* message = qobject_cast<QMessageBox*>(box);
                 EXPECT_NE(message, nullptr);
@@ -181,8 +181,8 @@ TEST_F(FilerTest, APipeNamedDataTxtIsReportedAtOnceAndTheDialogGoesOnWorking)
     QString report;
     CString afterReport, afterPipeGone;
     bool stayedOpen = false;
-    WhenModal([&](QWidget* dialog) {
-        WhenModal(
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+        testing_support::HeldByTheAnswerGiven() = WhenModal(
             [&report](QWidget* box) {
                 auto* message = qobject_cast<QMessageBox*>(box);
                 EXPECT_NE(message, nullptr);

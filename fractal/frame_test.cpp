@@ -35,9 +35,9 @@ public:
 };
 
 // The About box, answered with its OK button; its caption, or "" when none opened.
-QString AnswerAboutBox(QWidget* mainWindow, QString& caption)
+testing_support::Answer AnswerAboutBox(QWidget* mainWindow, QString& caption)
 {
-    WhenModal(
+    return WhenModal(
         [&caption](QWidget* about) {
             caption = about->windowTitle();
             for (QPushButton* button : about->findChildren<QPushButton*>()) {
@@ -45,7 +45,6 @@ QString AnswerAboutBox(QWidget* mainWindow, QString& caption)
             }
         },
         mainWindow);
-    return caption;
 }
 
 TEST_F(FractalFrame, MenusHaveTheirItemsInOrderEnabledWhileSomebodyHandlesThem)
@@ -232,12 +231,12 @@ TEST_F(FractalFrame, ToolBarDocksOnAnotherSideAndComesBackToTheTop)
 TEST_F(FractalFrame, AboutFromTheHelpMenuAndFromTheToolBarOpensTheAboutBox)
 {
     QString fromMenu;
-    AnswerAboutBox(window, fromMenu);
+    const auto menuAnswer = AnswerAboutBox(window, fromMenu);
     Choose("&Help", "&About Fractal...");
     EXPECT_EQ(fromMenu, "About Fractal");
 
     QString fromButton;
-    AnswerAboutBox(window, fromButton);
+    const auto buttonAnswer = AnswerAboutBox(window, fromButton);
     for (QAction* action : ToolBar()->actions()) {
         if (action->data().toUInt() == ID_APP_ABOUT)
             QTest::mouseClick(ToolBar()->widgetForAction(action), Qt::LeftButton);

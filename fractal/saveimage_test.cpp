@@ -34,10 +34,11 @@ struct Boxes {
 // Answers every modal window that comes up and has not been answered yet: a message box with
 // the next answer (or, with none left, by rejecting it), anything else by rejecting it too,
 // which a test then sees. Answered windows carry a mark: a box made later may well have the
-// address of one that is gone, so the address cannot tell them apart.
+// address of one that is gone, so the address cannot tell them apart. Called from an answer's
+// action, which holds the answer.
 void AnswerBoxes(const std::shared_ptr<Boxes>& boxes)
 {
-    WhenModal([boxes](QWidget* modal) {
+    testing_support::HeldByTheAnswerGiven() = WhenModal([boxes](QWidget* modal) {
         if (!boxes->listening) return;
         if (modal->property("answered").toBool()) return AnswerBoxes(boxes);
         modal->setProperty("answered", true);
@@ -54,7 +55,7 @@ void AnswerBoxes(const std::shared_ptr<Boxes>& boxes)
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
         }
-    });
+    }).IfItComes();
 }
 
 class SaveImage : public ::testing::Test {
@@ -89,7 +90,7 @@ protected:
     {
         auto boxes = std::make_shared<Boxes>();
         boxes->answers = std::move(answers);
-        WhenModal([&, boxes](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&, boxes](QWidget* dialog) {
             dialog->setProperty("answered", true);
             AnswerBoxes(boxes);
             ChooseFile(dialog, fileType, PathOf(name));
@@ -192,7 +193,7 @@ TEST_F(SaveImage, WhatCannotBeSavedIsReportedWithItsStatusAndWritesNothing)
 TEST_F(SaveImage, CancelWritesNothingAndSaysNothing)
 {
     auto boxes = std::make_shared<Boxes>();
-    WhenModal([boxes](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([boxes](QWidget* dialog) {
         dialog->setProperty("answered", true);
         AnswerBoxes(boxes);
         QTest::keyClick(dialog, Qt::Key_Escape);

@@ -110,7 +110,7 @@ TEST_F(FractalStartUp, ObjectLinkingThatCannotStartIsReportedAndEndsTheStartUp)
 {
     const ObjectLinkingStarter previous = SetObjectLinkingStarter([]() -> BOOL { return FALSE; });
     QString text;
-    WhenModal([&text](QWidget* box) {
+    const auto modalAnswer = WhenModal([&text](QWidget* box) {
         text = static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });

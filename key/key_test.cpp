@@ -80,7 +80,8 @@ TEST_F(Key, PrintingCentresTheTextOnTheViewsClientAreaNotOnThePage)
     ASSERT_TRUE(Start());
     SizeClient(400, 300);
     Type("Printed");
-    const QPrinter& printer = WhenPrintingWritePdf("printed.pdf");
+    const auto printAnswer = WhenPrintingWritePdf("printed.pdf");
+    const QPrinter& printer = Printer();
     DocumentProgram::Key(Qt::Key_P, Qt::ControlModifier);
 
     // Where the printed word lies on the page, in points.

@@ -156,7 +156,7 @@ TEST_F(Mouse, PrintingAndThePreviewLeaveTheCaretOnTheScreenAsItWas)
     ASSERT_TRUE(Start());
     Click(QPoint(100, 50));
     Type("printed");
-    WhenPrintingWritePdf("printed.pdf");
+    const auto printAnswer = WhenPrintingWritePdf("printed.pdf");
     Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(PathOf("printed.pdf")));
     ExpectShown(QPoint(100, 50), "printed");
@@ -187,7 +187,7 @@ TEST_F(Mouse, OpeningAFileMovesNeitherTheClickPointNorTheCaret)
     Type("kept");
     const CPoint caret = MouseView()->m_ptCaret;
     WriteFile("any", "any");
-    WhenFileDialogChoose("any");
+    const auto fileAnswer = WhenFileDialogChoose("any");
     Choose("&Open...\tCtrl+O");
     Choose("&New\tCtrl+N");
     EXPECT_EQ(MouseView()->m_nClickX, 100);

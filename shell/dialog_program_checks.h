@@ -72,7 +72,7 @@ void ExpectEveryWayEndsIt()
     };
     for (const Way& way : ways) {
         Dlg dlg;
-        testing_support::WhenModal([&way](QWidget* dialog) {
+        const auto modalAnswer = testing_support::WhenModal([&way](QWidget* dialog) {
             EXPECT_NE(QApplication::focusWidget(), nullptr) << way.name;
             way.act(dialog);
         });
@@ -95,14 +95,14 @@ void ExpectAboutItemOpensTheAboutBox(const char* name)
     QString before;
     QString after;
     bool stillUp = false;
-    testing_support::WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
         before = EditTexts(dialog);
-        testing_support::WhenPopup([&, dialog](QWidget* popup) {
+        testing_support::HeldByTheAnswerGiven() = testing_support::WhenPopup([&, dialog](QWidget* popup) {
             auto* menu = static_cast<QMenu*>(popup);
             const QList<QAction*> actions = menu->actions();
             lastItem = actions.back()->text();
             separatorBefore = actions.size() >= 2 && actions[actions.size() - 2]->isSeparator();
-            testing_support::WhenModal(
+            testing_support::HeldByTheAnswerGiven() = testing_support::WhenModal(
                 [&](QWidget* about) {
                     aboutCaption = about->windowTitle();
                     for (QLabel* label : about->findChildren<QLabel*>())
@@ -144,7 +144,7 @@ void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
         bool mainWindowWasDialog = false;
         QString shown;
         QString edits;
-        testing_support::WhenModal([&](QWidget* dialog) {
+        const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
             mainWindowWasDialog = dynamic_cast<Dlg*>(app.m_pMainWnd) != nullptr;
             shown = dialog->windowTitle();
             edits = EditTexts(dialog);

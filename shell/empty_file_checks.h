@@ -18,11 +18,11 @@ protected:
         const QByteArray text = Text();
         ASSERT_FALSE(text.isEmpty()) << "the test puts some text in first";
 
-        WhenFileDialogChoose("saved");
+        const auto fileAnswer = WhenFileDialogChoose("saved");
         Choose("&Save\tCtrl+S");
         EXPECT_EQ(Bytes("saved"), QByteArray());
         EXPECT_EQ(Caption(), "saved - " + m_name);
-        WhenFileDialogChoose("saved as");
+        const auto fileAnswer2 = WhenFileDialogChoose("saved as");
         Choose("Save &As...");
         EXPECT_EQ(Bytes("saved as"), QByteArray());
         EXPECT_EQ(Caption(), "saved as - " + m_name);
@@ -38,7 +38,7 @@ protected:
         };
         for (const auto& [name, bytes] : files) {
             WriteFile(name, bytes);
-            WhenFileDialogChoose(name);
+            const auto fileAnswer3 = WhenFileDialogChoose(name);
             Choose("&Open...\tCtrl+O");
             EXPECT_EQ(Text(), text) << name;
             EXPECT_EQ(Caption(), name + (" - " + m_name)) << name;

@@ -142,7 +142,7 @@ TEST_F(OpenDocuments, ACommandLineNameOutsideTheCodePageIsRefusedWithItsOwnSpell
     EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
     EXPECT_FALSE(info.FileNameIsAsTyped());
     QString told;
-    testing_support::WhenModal([&told](QWidget* modal) {
+    const auto modalAnswer = testing_support::WhenModal([&told](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         told = box->text();
