@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/plain_loop.h"
+#include "fractal/testing/plain_loop.h"
 #include "fractal/childview.h"
 
 namespace {

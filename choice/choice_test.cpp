@@ -12,7 +12,7 @@
 #include "choice/choicedlg.h"
 #include "choice/resource.h"
 #include "platform/ui/window_bridge.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
 using testing_support::WhenModal;

@@ -16,7 +16,7 @@
 #include "platform/core/code_page.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using testing_support::TypeText;
 using testing_support::WaitFor;

@@ -11,8 +11,8 @@
 #include "dialog/dialogdoc.h"
 #include "dialog/dialogview.h"
 #include "platform/core/code_page.h"
-#include "shell/drawn_text.h"
-#include "shell/empty_file_checks.h"
+#include "shell/testing/drawn_text.h"
+#include "shell/testing/empty_file_checks.h"
 
 namespace {
 using drawn_text::Difference;

@@ -17,7 +17,7 @@
 #include "filer/filerdlg.h"
 #include "filer/resource.h"
 #include "platform/core/code_page.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 namespace fs = std::filesystem;
 using dialog_program_checks::ControlOf;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "bench/plain_loop.h"
+#include "fractal/testing/plain_loop.h"
 #include "fractal/childview.h"
 #include "fractal/complex.h"
 

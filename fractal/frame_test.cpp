@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "fractal/frame_fixture.h"
+#include "fractal/testing/frame_fixture.h"
 #include "platform/core/diagnostics.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/command_ids.h"
@@ -56,16 +56,16 @@ TEST_F(FractalFrame, MenusHaveTheirItemsInOrderEnabledWhileSomebodyHandlesThem)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
 
     // Save is the view's, Exit and About the application's; nothing takes Undo, Cut, Copy, Paste.
-    EXPECT_EQ(Open("&File"),
+    EXPECT_EQ(ItemsSeen("&File"),
               (std::vector<ItemSeen>{{"Save", true, false}, {"E&xit", true, false}}));
-    EXPECT_EQ(Open("&Edit"), (std::vector<ItemSeen>{{"&Undo\tCtrl+Z", false, false},
+    EXPECT_EQ(ItemsSeen("&Edit"), (std::vector<ItemSeen>{{"&Undo\tCtrl+Z", false, false},
                                                     {"-", true, false},
                                                     {"Cu&t\tCtrl+X", false, false},
                                                     {"&Copy\tCtrl+C", false, false},
                                                     {"&Paste\tCtrl+V", false, false}}));
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, true}, {"&Status Bar", true, true}}));
-    EXPECT_EQ(Open("&Help"), (std::vector<ItemSeen>{{"&About Fractal...", true, false}}));
+    EXPECT_EQ(ItemsSeen("&Help"), (std::vector<ItemSeen>{{"&About Fractal...", true, false}}));
 
     const CMenu* menu = frame->GetMenu();
     ASSERT_NE(menu, nullptr);
@@ -232,7 +232,7 @@ TEST_F(FractalFrame, AboutFromTheHelpMenuAndFromTheToolBarOpensTheAboutBox)
 {
     QString fromMenu;
     const auto menuAnswer = AnswerAboutBox(window, fromMenu);
-    Choose("&Help", "&About Fractal...");
+    Choose("&About Fractal...", "&Help");
     EXPECT_EQ(fromMenu, "About Fractal");
 
     QString fromButton;
@@ -306,23 +306,23 @@ TEST_F(FractalFrame, IndicatorsShowTheirTextsWhileTheLockKeysAreOn)
 
 TEST_F(FractalFrame, ViewsTogglesHideAndShowTheBarsAndCheckTheirItems)
 {
-    Choose("&View", "&Toolbar");
+    Choose("&Toolbar", "&View");
     EXPECT_FALSE(ToolBar()->isVisible());
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, false}, {"&Status Bar", true, true}}));
-    Choose("&View", "&Toolbar");
+    Choose("&Toolbar", "&View");
     EXPECT_TRUE(ToolBar()->isVisible());
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, true}, {"&Status Bar", true, true}}));
 
     const int viewHeight = view->m_rect.bottom;
     const int statusHeight = window->statusBar()->height();
-    Choose("&View", "&Status Bar");
+    Choose("&Status Bar", "&View");
     EXPECT_FALSE(window->statusBar()->isVisible());
     EXPECT_EQ(view->m_rect.bottom, viewHeight + statusHeight) << "the view takes its height";
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, true}, {"&Status Bar", true, false}}));
-    Choose("&View", "&Status Bar");
+    Choose("&Status Bar", "&View");
     EXPECT_EQ(view->m_rect.bottom, viewHeight);
 }
 
@@ -351,7 +351,7 @@ TEST_F(FractalFrame, ExitAndTheCloseBoxDestroyTheFrameWhichDeletesItself)
     if constexpr (diagnostics::kEnabled) {
         EXPECT_EQ(framesAlive(), 2) << "the frame and its view, tagged where start-up made them";
     }
-    Choose("&File", "E&xit");
+    Choose("E&xit");
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_EQ(framesAlive(), 0);
 

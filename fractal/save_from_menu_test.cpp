@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "fractal/frame_fixture.h"
+#include "fractal/testing/frame_fixture.h"
 #include "platform/image/testing/picture_decoders.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/modal.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <regex>
 
-#include "fractal/frame_fixture.h"
+#include "fractal/testing/frame_fixture.h"
 #include "platform/core/diagnostics.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/command_ids.h"

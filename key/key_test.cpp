@@ -4,8 +4,8 @@
 #include "key/key.h"
 #include "key/keydoc.h"
 #include "key/keyview.h"
-#include "shell/drawn_text.h"
-#include "shell/empty_file_checks.h"
+#include "shell/testing/drawn_text.h"
+#include "shell/testing/empty_file_checks.h"
 
 namespace {
 using drawn_text::Difference;

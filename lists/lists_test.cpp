@@ -9,7 +9,7 @@
 #include "lists/lists.h"
 #include "lists/listsdlg.h"
 #include "platform/core/code_page.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 #include "platform/testing/modal.h"
 
 using testing_support::WhenModal;

@@ -9,7 +9,7 @@
 #include "maps/mapsdlg.h"
 #include "maps/resource.h"
 #include "platform/core/code_page.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
 using dialog_program_checks::TextOf;

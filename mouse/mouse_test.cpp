@@ -8,8 +8,8 @@
 #include "mouse/mousedoc.h"
 #include "mouse/mouseview.h"
 #include "platform/testing/widgets.h"
-#include "shell/drawn_text.h"
-#include "shell/empty_file_checks.h"
+#include "shell/testing/drawn_text.h"
+#include "shell/testing/empty_file_checks.h"
 
 namespace {
 using drawn_text::Difference;

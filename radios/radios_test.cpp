@@ -11,7 +11,7 @@
 #include "radios/radios.h"
 #include "radios/radiosdlg.h"
 #include "radios/resource.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
 using dialog_program_checks::TextOf;

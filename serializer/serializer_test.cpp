@@ -6,7 +6,7 @@
 #include "serializer/serializer.h"
 #include "serializer/serializerdoc.h"
 #include "serializer/serializerview.h"
-#include "shell/document_program_fixture.h"
+#include "shell/testing/document_program_fixture.h"
 
 namespace {
 // "Привет" in code page 1251.

@@ -9,7 +9,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/paint_bridge.h"
 #include "platform/ui/window_bridge.h"
-#include "shell/shell_test_resources.h"
+#include "shell/testing/shell_test_resources.h"
 
 using testing_support::WhenModal;
 

@@ -8,7 +8,7 @@
 
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 #include "slider/slider.h"
 #include "slider/sliderdlg.h"
 

@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 
 #include "platform/core/testing/scratch_folder.h"
-#include "shell/document_program_fixture.h"
+#include "shell/testing/document_program_fixture.h"
 #include "writer/writerdoc.h"
 #include "writer/writerview.h"
 

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/testing/modal.h"
+#include "platform/testing/qstring_printing.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/winapp.h"
@@ -159,9 +160,3 @@ void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
 }
 
 }  // namespace dialog_program_checks
-
-// Texts in failure messages as text, not as arrays of characters.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

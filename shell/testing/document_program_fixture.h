@@ -29,13 +29,15 @@
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/qstring_printing.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/winapp.h"
 #include "platform/ui/window_bridge.h"
+#include "shell/testing/frame_program_fixture.h"
 
-class DocumentProgram : public ::testing::Test {
+class DocumentProgram : public FrameProgram {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
@@ -92,49 +94,6 @@ protected:
     {
         ASSERT_TRUE(testing_support::WaitFor([] { return QApplication::focusWidget(); }));
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        testing_support::LetIdle();
-    }
-
-    QMenu* Menu(const QString& title) const
-    {
-        for (QAction* action : window->menuBar()->actions()) {
-            if (action->text() == title) return action->menu();
-        }
-        return nullptr;
-    }
-
-    // What the pop-up shows while it is open: its items' texts, "-" for a separator.
-    QStringList Items(const QString& title) const
-    {
-        QMenu* menu = Menu(title);
-        if (!menu) return {};
-        menu->popup(window->mapToGlobal(QPoint(10, 10)));
-        QStringList seen;
-        for (QAction* action : menu->actions())
-            seen << (action->isSeparator() ? QString("-") : action->text());
-        menu->hide();
-        return seen;
-    }
-
-    // Chooses the item with that text from the pop-up, as a click on it does, and lets the
-    // program carry the command out.
-    void Choose(const QString& item, const QString& title = "&File")
-    {
-        QMenu* menu = Menu(title);
-        ASSERT_NE(menu, nullptr) << title.toStdString();
-        menu->popup(window->mapToGlobal(QPoint(10, 10)));
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == item) chosen = action;
-        }
-        ASSERT_NE(chosen, nullptr) << item.toStdString();
-        ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
-        // The menu closes and the desktop gives the frame back the activation that the open
-        // menu had; then the command is carried out.
-        menu->hide();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        chosen->trigger();
         testing_support::LetIdle();
     }
 
@@ -250,7 +209,6 @@ protected:
     QTemporaryDir folder;
     testing_support::QtSettingsKeptAside settings;
     CFrameWnd* frame = nullptr;
-    QMainWindow* window = nullptr;
 };
 
 // A document file as the archive stores a string shorter than 255 bytes: its length, then its
@@ -288,10 +246,4 @@ inline PrintedPage FirstPageOf(const QString& pdf)
                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return printed;
-}
-
-// Texts in failure messages as text, not as arrays of characters.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
 }

@@ -3,7 +3,7 @@
 // way: Save and Save As write empty files, Open of any file changes the title and nothing else,
 // New keeps the text, and Exit ends the program without a question. Included by the programs'
 // *_test.cpp files only.
-#include "shell/document_program_fixture.h"
+#include "shell/testing/document_program_fixture.h"
 
 class EmptyFileProgram : public DocumentProgram {
 protected:
