@@ -17,6 +17,7 @@
 #include "filer/filerdlg.h"
 #include "filer/resource.h"
 #include "platform/core/code_page.h"
+#include "platform/core/testing/scratch_folder.h"
 #include "shell/testing/dialog_program_checks.h"
 
 namespace fs = std::filesystem;
@@ -38,15 +39,11 @@ protected:
     void SetUp() override
     {
         m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "filer_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
         fs::current_path(m_folder);
     }
     void TearDown() override
     {
         fs::current_path(m_previous);
-        fs::remove_all(m_folder);
     }
 
     static std::string DataFile()
@@ -76,7 +73,8 @@ protected:
     }
 
     fs::path m_previous;
-    fs::path m_folder;
+    scratch::ScratchFolder m_scratch{"filer_test"};
+    const fs::path& m_folder = m_scratch.Path();
 };
 
 TEST_F(FilerTest, PressWritesTheStartTextAndAppendsItReversedEachTime)
