@@ -41,10 +41,7 @@ protected:
         m_previous = fs::current_path();
         fs::current_path(m_folder);
     }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-    }
+    void TearDown() override { fs::current_path(m_previous); }
 
     static std::string DataFile()
     {

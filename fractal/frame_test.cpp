@@ -59,10 +59,10 @@ TEST_F(FractalFrame, MenusHaveTheirItemsInOrderEnabledWhileSomebodyHandlesThem)
     EXPECT_EQ(ItemsSeen("&File"),
               (std::vector<ItemSeen>{{"Save", true, false}, {"E&xit", true, false}}));
     EXPECT_EQ(ItemsSeen("&Edit"), (std::vector<ItemSeen>{{"&Undo\tCtrl+Z", false, false},
-                                                    {"-", true, false},
-                                                    {"Cu&t\tCtrl+X", false, false},
-                                                    {"&Copy\tCtrl+C", false, false},
-                                                    {"&Paste\tCtrl+V", false, false}}));
+                                                         {"-", true, false},
+                                                         {"Cu&t\tCtrl+X", false, false},
+                                                         {"&Copy\tCtrl+C", false, false},
+                                                         {"&Paste\tCtrl+V", false, false}}));
     EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, true}, {"&Status Bar", true, true}}));
     EXPECT_EQ(ItemsSeen("&Help"), (std::vector<ItemSeen>{{"&About Fractal...", true, false}}));

@@ -38,24 +38,25 @@ struct Boxes {
 // action, which holds the answer.
 void AnswerBoxes(const std::shared_ptr<Boxes>& boxes)
 {
-    testing_support::HeldByTheAnswerGiven() = WhenModal([boxes](QWidget* modal) {
-        if (!boxes->listening) return;
-        if (modal->property("answered").toBool()) return AnswerBoxes(boxes);
-        modal->setProperty("answered", true);
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        boxes->texts.append(box ? box->text() : "(" + modal->windowTitle() + ")");
-        QAbstractButton* button = nullptr;
-        if (box && !boxes->answers.empty()) {
-            button = box->button(boxes->answers.front());
-            boxes->answers.erase(boxes->answers.begin());
-        }
-        AnswerBoxes(boxes);
-        if (button) {
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-        }
-    }).IfItComes();
+    testing_support::HeldByTheAnswerGiven() =
+        WhenModal([boxes](QWidget* modal) {
+            if (!boxes->listening) return;
+            if (modal->property("answered").toBool()) return AnswerBoxes(boxes);
+            modal->setProperty("answered", true);
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            boxes->texts.append(box ? box->text() : "(" + modal->windowTitle() + ")");
+            QAbstractButton* button = nullptr;
+            if (box && !boxes->answers.empty()) {
+                button = box->button(boxes->answers.front());
+                boxes->answers.erase(boxes->answers.begin());
+            }
+            AnswerBoxes(boxes);
+            if (button) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            }
+        }).IfItComes();
 }
 
 class SaveImage : public ::testing::Test {

@@ -9,8 +9,8 @@
 #include "lists/lists.h"
 #include "lists/listsdlg.h"
 #include "platform/core/code_page.h"
-#include "shell/testing/dialog_program_checks.h"
 #include "platform/testing/modal.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using testing_support::WhenModal;
 

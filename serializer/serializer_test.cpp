@@ -111,7 +111,8 @@ TEST_F(Serializer, AFileThatIsEmptyOrCutShortIsReportedAndChangesNothing)
     ASSERT_TRUE(Start({PathOf("shown")}));
     for (const char* name : {"empty", "cut", "cut prefix"}) {
         QString message;
-        const auto fileAnswer = WhenFileDialogChoose(name, [&](QWidget* dialog) { return WhenAsked("OK", &message, {}, dialog); });
+        const auto fileAnswer = WhenFileDialogChoose(
+            name, [&](QWidget* dialog) { return WhenAsked("OK", &message, {}, dialog); });
         Choose("&Open...\tCtrl+O");
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
         EXPECT_EQ(Text(), "before") << name;

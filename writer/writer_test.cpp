@@ -87,10 +87,9 @@ TEST_F(Writer, EachCommandThatWouldLoseAChangeAsksAndDoesWhatTheAnswerSays)
         // On Open the file is chosen first; the question comes before it replaces the text.
         const auto answer =
             command == "open"
-                ? WhenFileDialogChoose("other",
-                                       [&](QWidget* dialog) {
-                                           return WhenAsked(c.answer, &question, {}, dialog);
-                                       })
+                ? WhenFileDialogChoose(
+                      "other",
+                      [&](QWidget* dialog) { return WhenAsked(c.answer, &question, {}, dialog); })
                 : WhenAsked(c.answer, &question);
         if (command == "new") {
             Choose("&New\tCtrl+N");
@@ -120,14 +119,16 @@ TEST_F(Writer, YesSavesFirstAndAnUntitledDocumentGoesThroughSaveAs)
     ASSERT_TRUE(Start());
     Type("abc");
     // Yes, and a name: saved, then made new.
-    const auto boxAnswer = WhenAsked("&Yes", nullptr, [&](QWidget* box) { return WhenFileDialogChoose("kept", {}, box); });
+    const auto boxAnswer = WhenAsked(
+        "&Yes", nullptr, [&](QWidget* box) { return WhenFileDialogChoose("kept", {}, box); });
     Choose("&New\tCtrl+N");
     EXPECT_EQ(Bytes("kept"), StoredString("abc"));
     EXPECT_EQ(Text(), "");
 
     // Yes, but the Save As dialog is cancelled: the command is cancelled with it.
     Type("de");
-    const auto boxAnswer2 = WhenAsked("&Yes", nullptr, [&](QWidget* box) { return WhenFileDialogCancel(box); });
+    const auto boxAnswer2 =
+        WhenAsked("&Yes", nullptr, [&](QWidget* box) { return WhenFileDialogCancel(box); });
     Choose("E&xit");
     ASSERT_TRUE(Running());
     EXPECT_EQ(Text(), "de");
@@ -174,7 +175,8 @@ TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
     // A file that has gone is reported and leaves the list.
     QFile::remove(PathOf("second"));
     QString message;
-    const auto boxAnswer2 = WhenAsked("&No", nullptr, [&](QWidget* box) { return WhenAsked("OK", &message, {}, box); });
+    const auto boxAnswer2 =
+        WhenAsked("&No", nullptr, [&](QWidget* box) { return WhenAsked("OK", &message, {}, box); });
     Choose("&2 " + PathOf("second"));
     EXPECT_TRUE(message.contains("second")) << message.toStdString();
     EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")});
@@ -304,8 +306,8 @@ TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
             const auto boxAnswer = WhenAsked("&No");
             Choose("&New\tCtrl+N");
         } else {
-            const auto fileAnswer = WhenFileDialogChoose("other",
-                                 [&](QWidget* dialog) { return WhenAsked("&No", nullptr, {}, dialog); });
+            const auto fileAnswer = WhenFileDialogChoose(
+                "other", [&](QWidget* dialog) { return WhenAsked("&No", nullptr, {}, dialog); });
             Choose("&Open...\tCtrl+O");
         }
         EXPECT_EQ(window->findChild<QPrintPreviewWidget*>(), nullptr);
@@ -328,8 +330,9 @@ TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
 // The next Print Setup dialog is answered as a user answers it: printing to the PDF file name,
 // on A5 paper turned to landscape in its Properties, then OK. Its title and the printers it
 // offers go to *title and *printers.
-testing_support::Answer WhenPrintSetupChoosesLandscapeA5(const QString& name, QString* title = nullptr,
-                                      QStringList* printers = nullptr)
+testing_support::Answer WhenPrintSetupChoosesLandscapeA5(const QString& name,
+                                                         QString* title = nullptr,
+                                                         QStringList* printers = nullptr)
 {
     return testing_support::WhenModal([=](QWidget* setup) {
         if (title) *title = setup->windowTitle();
@@ -364,7 +367,8 @@ TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
     Type("turned");
     QString title;
     QStringList printers;
-    const auto setupAnswer = WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"), &title, &printers);
+    const auto setupAnswer =
+        WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"), &title, &printers);
     Choose("P&rint Setup...");
     EXPECT_EQ(title, "Print Setup");
     QStringList expected = QPrinterInfo::availablePrinterNames();

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 class FileTest : public testing::Test {
 protected:
-
     CString PathOf(const char* name) const { return CString((m_folder / name).string()); }
 
     std::string Contents(const char* name) const

@@ -1,8 +1,8 @@
 // The test support fails the tests that go wrong in ways a test cannot see for itself: an answer
 // whose window never came, and a window left open. Each failure is meant in a test of its own,
 // run in a child process by the test after it.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -34,8 +34,8 @@ ChildRun RunAlone(const QString& test)
 
 TEST(Answers, DISABLED_AnAnswerWhoseDialogNeverComesBeforeItsScopeEnds)
 {
-    const auto answer = WhenModal([](QWidget* dialog) { dialog->close(); }, nullptr,
-                                  "the dialog of this test");
+    const auto answer =
+        WhenModal([](QWidget* dialog) { dialog->close(); }, nullptr, "the dialog of this test");
 }
 
 TEST(Answers, DISABLED_AnAnswerWhosePopupNeverComesWhileADialogRuns)

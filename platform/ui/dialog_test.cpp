@@ -111,7 +111,8 @@ TEST(Dialog, RightClickOnTheBackgroundOpensTheSystemMenuButNotOnAControl)
         QContextMenuEvent onBackground(QContextMenuEvent::Mouse, background,
                                        dialog->mapToGlobal(background));
         QApplication::sendEvent(dialog, &onBackground);
-        testing_support::HeldByTheAnswerGiven() = WhenPopup([](QWidget* popup) { static_cast<QMenu*>(popup)->actions().back()->trigger(); });
+        testing_support::HeldByTheAnswerGiven() = WhenPopup(
+            [](QWidget* popup) { static_cast<QMenu*>(popup)->actions().back()->trigger(); });
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_FALSE(openedOnButton);
@@ -179,12 +180,14 @@ TEST(Dialog, OwnerIsActiveAgainWhenAModalWindowItOwnsGoes)
     bool activeAfterBox = false;
     bool activeAfterDialog = false;
     const auto modalAnswer = WhenModal([&](QWidget* dialog) {
-        testing_support::HeldByTheAnswerGiven() = WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, dialog);
+        testing_support::HeldByTheAnswerGiven() =
+            WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, dialog);
         ShowMessageBox(&dlg, "text", "caption", MB_OK);
         activeAfterBox =
             testing_support::WaitFor([dialog] { return QApplication::activeWindow() == dialog; });
         CTestDlg inner;
-        testing_support::HeldByTheAnswerGiven() = WhenModal([](QWidget* second) { second->close(); }, dialog);
+        testing_support::HeldByTheAnswerGiven() =
+            WhenModal([](QWidget* second) { second->close(); }, dialog);
         inner.DoModal();
         activeAfterDialog =
             testing_support::WaitFor([dialog] { return QApplication::activeWindow() == dialog; });
@@ -302,13 +305,14 @@ TEST(Dialog, AltSpaceShiftF10AndTheMenuKeyOpenTheSystemMenu)
         QStringList items;
         QString typed;
         const auto modalAnswer = WhenModal([&](QWidget* dialog) {
-            testing_support::HeldByTheAnswerGiven() = WhenPopup([&items, &typed, dialog](QWidget* popup) {
-                for (QAction* action : static_cast<QMenu*>(popup)->actions())
-                    items << action->text();
-                typed = EditOf(dialog)->text();
-                popup->close();
-                dialog->close();
-            });
+            testing_support::HeldByTheAnswerGiven() =
+                WhenPopup([&items, &typed, dialog](QWidget* popup) {
+                    for (QAction* action : static_cast<QMenu*>(popup)->actions())
+                        items << action->text();
+                    typed = EditOf(dialog)->text();
+                    popup->close();
+                    dialog->close();
+                });
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         });
         dlg.DoModal();
@@ -323,7 +327,8 @@ TEST(Dialog, AltSpaceShiftF10AndTheMenuKeyOpenTheSystemMenu)
 TEST(ModalAnswers, DISABLED_ACheckFailsInsideTheAnswer)
 {
     CTestDlg dlg;
-    const auto modalAnswer = WhenModal([](QWidget*) { ADD_FAILURE() << "the check inside the answer failed"; });
+    const auto modalAnswer =
+        WhenModal([](QWidget*) { ADD_FAILURE() << "the check inside the answer failed"; });
     dlg.DoModal();
 }
 

@@ -88,7 +88,8 @@ TEST_F(FileDialog, SaveAsOffersTheFilterFromItsFirstTypeAndReportsTheChoice)
 TEST_F(FileDialog, CancelChoosesNothing)
 {
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
-    const auto modalAnswer = WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    const auto modalAnswer =
+        WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(CString(dlg.m_ofn.lpstrFile), "");
 }
@@ -119,8 +120,8 @@ TEST_F(FileDialog, TheOverwritePromptAsksAboutAnExistingFileAsEntered)
                         EXPECT_TRUE(box->text().contains("set.gif")) << box->text().toStdString();
                         // No keeps the dialog open for another name; this user then gives up.
                         if (c.answer == QMessageBox::No) {
-                            testing_support::HeldByTheAnswerGiven() = WhenModal([](QWidget* open) { QTest::keyClick(open, Qt::Key_Escape); },
-                                      box);
+                            testing_support::HeldByTheAnswerGiven() = WhenModal(
+                                [](QWidget* open) { QTest::keyClick(open, Qt::Key_Escape); }, box);
                         }
                         QTest::mouseClick(box->button(c.answer), Qt::LeftButton);
                     },
@@ -159,7 +160,8 @@ TEST_F(FileDialog, TheReplaceQuestionNamesTheFileAsItIsSpelled)
 TEST_F(FileDialog, ANameInCodePage1251ComesBackInItsBytes)
 {
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
-    const auto modalAnswer = WhenModal([&](QWidget* modal) { ChooseFile(modal, 4, PathOf("фрактал.png")); });
+    const auto modalAnswer =
+        WhenModal([&](QWidget* modal) { ChooseFile(modal, 4, PathOf("фрактал.png")); });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetPathName(), CString(code_page::FromUtf8(PathOf("фрактал.png").toStdString())));
 }
@@ -174,7 +176,8 @@ TEST_F(FileDialog, ANameTheCodePageCannotSpellIsRefusedAndTheDialogStaysOpen)
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box) return modal->close(), void();
                 warning = box->text();
-                testing_support::HeldByTheAnswerGiven() = WhenModal([&](QWidget* again) { ChooseFile(again, 0, PathOf("plain.png")); }, box);
+                testing_support::HeldByTheAnswerGiven() = WhenModal(
+                    [&](QWidget* again) { ChooseFile(again, 0, PathOf("plain.png")); }, box);
                 QTest::keyClick(box, Qt::Key_Return);
             },
             dialog);
@@ -211,7 +214,8 @@ TEST_F(FileDialog, ABoxRightAfterTheDialogIsOwnedByTheWindowInUse)
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
-    const auto modalAnswer = WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    const auto modalAnswer =
+        WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     ASSERT_EQ(dlg.DoModal(), IDCANCEL);
     QWidget* activeBetween = QApplication::activeWindow();
     QWidget* owner = nullptr;

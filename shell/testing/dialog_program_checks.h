@@ -98,28 +98,29 @@ void ExpectAboutItemOpensTheAboutBox(const char* name)
     bool stillUp = false;
     const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
         before = EditTexts(dialog);
-        testing_support::HeldByTheAnswerGiven() = testing_support::WhenPopup([&, dialog](QWidget* popup) {
-            auto* menu = static_cast<QMenu*>(popup);
-            const QList<QAction*> actions = menu->actions();
-            lastItem = actions.back()->text();
-            separatorBefore = actions.size() >= 2 && actions[actions.size() - 2]->isSeparator();
-            testing_support::HeldByTheAnswerGiven() = testing_support::WhenModal(
-                [&](QWidget* about) {
-                    aboutCaption = about->windowTitle();
-                    for (QLabel* label : about->findChildren<QLabel*>())
-                        aboutLabels << label->text();
-                    QPushButton* ok = ButtonNamed(about, "OK");
-                    EXPECT_NE(ok, nullptr);
-                    if (ok) QTest::mouseClick(ok, Qt::LeftButton);
-                },
-                dialog);
-            menu->hide();  // a chosen menu goes away before its command runs
-            actions.back()->trigger();
-            menu->close();
-            stillUp = dialog->isVisible() && !QApplication::activeModalWidget();
-            after = EditTexts(dialog);
-            dialog->close();
-        });
+        testing_support::HeldByTheAnswerGiven() =
+            testing_support::WhenPopup([&, dialog](QWidget* popup) {
+                auto* menu = static_cast<QMenu*>(popup);
+                const QList<QAction*> actions = menu->actions();
+                lastItem = actions.back()->text();
+                separatorBefore = actions.size() >= 2 && actions[actions.size() - 2]->isSeparator();
+                testing_support::HeldByTheAnswerGiven() = testing_support::WhenModal(
+                    [&](QWidget* about) {
+                        aboutCaption = about->windowTitle();
+                        for (QLabel* label : about->findChildren<QLabel*>())
+                            aboutLabels << label->text();
+                        QPushButton* ok = ButtonNamed(about, "OK");
+                        EXPECT_NE(ok, nullptr);
+                        if (ok) QTest::mouseClick(ok, Qt::LeftButton);
+                    },
+                    dialog);
+                menu->hide();  // a chosen menu goes away before its command runs
+                actions.back()->trigger();
+                menu->close();
+                stillUp = dialog->isVisible() && !QApplication::activeModalWidget();
+                after = EditTexts(dialog);
+                dialog->close();
+            });
         // Shift+F10, which reaches the dialog also where a window manager keeps Alt+Space.
         QTest::keyClick(dialog, Qt::Key_F10, Qt::ShiftModifier);
     });
