@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/plain_loop.h"
 #include "fractal/childview.h"
+#include "fractal/testing/plain_loop.h"
+#include "platform/core/testing/scratch_folder.h"
 
 namespace {
 
@@ -58,16 +59,11 @@ struct SavedPicture {
     {
         view.m_rect = CRect(0, 0, 1920, 1080);
         view.ComputeFractal();
-        std::string pattern = (std::filesystem::temp_directory_path() / "fractal-bench-XXXXXX");
-        folder = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~SavedPicture()
-    {
-        if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 
     CChildView view;
-    std::filesystem::path folder;
+    scratch::ScratchFolder scratch{"fractal-bench"};
+    const std::filesystem::path& folder = scratch.Path();
 };
 
 const SavedPicture& Picture()
@@ -87,7 +83,6 @@ void ReportFileSize(benchmark::State& state, const std::string& path)
 void SaveImage(benchmark::State& state, const char* extension)
 {
     const SavedPicture& picture = Picture();
-    if (picture.folder.empty()) return state.SkipWithError("no temporary folder");
     const std::string path = (picture.folder / "fractal").string() + extension;
     for (auto _ : state) {
         if (FAILED(picture.view.m_image.Save(path.c_str()))) {
@@ -103,7 +98,6 @@ void SaveImage(benchmark::State& state, const char* extension)
 void QtSave(benchmark::State& state, const char* extension)
 {
     const SavedPicture& picture = Picture();
-    if (picture.folder.empty()) return state.SkipWithError("no temporary folder");
     const CImage& image = picture.view.m_image;
     const QImage pixels(image.GetRow(0), image.GetWidth(), image.GetHeight(),
                         qsizetype(image.GetRowStride()), QImage::Format_RGB888);

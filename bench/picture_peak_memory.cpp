@@ -22,6 +22,7 @@
 
 #include "fractal/childview.h"
 #include "fractal/fractal.h"
+#include "platform/core/testing/scratch_folder.h"
 #include "platform/ui/control_bar.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "shell/mainfrm.h"
@@ -137,9 +138,8 @@ int main(int argc, char** argv)
         return true;
     });
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "picture-peak-XXXXXX");
-    if (!mkdtemp(pattern.data())) return 1;
-    const std::filesystem::path folder = pattern;
+    const scratch::ScratchFolder scratch("picture-peak");
+    const std::filesystem::path& folder = scratch.Path();
     for (const char* extension : {".bmp", ".jpg", ".gif", ".png"}) {
         const std::string path = (folder / "fractal").string() + extension;
         Measure((std::string("save as ") + extension).c_str(), pictureBytes,
@@ -158,6 +158,5 @@ int main(int argc, char** argv)
         std::error_code error;
         std::filesystem::remove(path, error);
     }
-    std::filesystem::remove_all(folder);
     return 0;
 }

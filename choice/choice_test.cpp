@@ -12,7 +12,7 @@
 #include "choice/choicedlg.h"
 #include "choice/resource.h"
 #include "platform/ui/qt/window_bridge.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
 using testing_support::WhenModal;
@@ -47,7 +47,7 @@ void Click(CChoiceDlg& dlg, int id)
 // Runs steps on the dialog while it is up, then closes it.
 void WhileUp(CChoiceDlg& dlg, const std::function<void()>& steps)
 {
-    WhenModal([&steps](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&steps](QWidget* dialog) {
         steps();
         dialog->close();
     });

@@ -16,7 +16,7 @@
 #include "platform/core/code_page.h"
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using testing_support::TypeText;
 using testing_support::WaitFor;
@@ -73,7 +73,7 @@ TEST(Combos, StartsShowingTheFirstNameWithTheBoxEmpty)
     QString shown;
     QString box = "unread";
     int selected = CB_ERR;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         for (int row = 0; row < ComboOf(dialog)->count(); ++row)
             items << ComboOf(dialog)->itemText(row);
         shown = ComboOf(dialog)->currentText();
@@ -92,7 +92,7 @@ TEST(Combos, ChoosingFromTheListShowsTheItemAndTheNextChoiceReplacesIt)
 {
     CCombosTestDlg dlg;
     QStringList shown;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QTest::keyClicks(BoxOf(dialog), "typed");
         ChooseFromTheList(ComboOf(dialog), 1);
         shown << BoxOf(dialog)->text();
@@ -109,7 +109,7 @@ TEST(Combos, ArrowKeysInTheComboBoxChangeTheSelectionToo)
 {
     CCombosTestDlg dlg;
     QStringList shown;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QComboBox* combo = ComboOf(dialog);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
@@ -128,7 +128,7 @@ TEST(Combos, TypingIntoTheComboBoxLeavesTheBox)
     CCombosTestDlg dlg;
     QString combo;
     QString box;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         ChooseFromTheList(ComboOf(dialog), 1);
         ComboOf(dialog)->setFocus();
         QTest::keyClicks(ComboOf(dialog), " and more");
@@ -150,7 +150,7 @@ TEST(Combos, SelectionChangeWithNothingSelectedLeavesTheBox)
     CCombosTestDlg dlg;
     int selected = 0;
     QString box;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QTest::keyClicks(BoxOf(dialog), "typed");
         ComboOf(dialog)->setFocus();
         QTest::keyClicks(ComboOf(dialog), "x");
@@ -171,7 +171,7 @@ TEST(Combos, EnterAndEscInTheComboBoxEndTheDialogAsOkAndCancel)
     const std::pair<Qt::Key, INT_PTR> keys[] = {{Qt::Key_Return, IDOK}, {Qt::Key_Escape, IDCANCEL}};
     for (const auto& [key, result] : keys) {
         CCombosTestDlg dlg;
-        WhenModal([key](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([key](QWidget* dialog) {
             ComboOf(dialog)->setFocus();
             QTest::keyClicks(ComboOf(dialog), "typed");
             QTest::keyClick(ComboOf(dialog), key);

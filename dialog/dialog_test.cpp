@@ -11,8 +11,8 @@
 #include "dialog/dialogdoc.h"
 #include "dialog/dialogview.h"
 #include "platform/core/code_page.h"
-#include "shell/drawn_text.h"
-#include "shell/empty_file_checks.h"
+#include "shell/testing/drawn_text.h"
+#include "shell/testing/empty_file_checks.h"
 
 namespace {
 using drawn_text::Difference;
@@ -64,7 +64,7 @@ protected:
     QString ShowDialogs(const std::function<void(QWidget*)>& user)
     {
         QString boxAtStart = "<no dialog>";
-        testing_support::WhenModal([&](QWidget* dialog) {
+        const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
             boxAtStart = EditOf(dialog)->text();
             user(dialog);
             // A user's way out that does not end the dialog fails the test, not its time limit.
@@ -172,7 +172,7 @@ TEST_F(Dialog, TheViewShowsTheTakenTextAtItsTopLeftCorner)
 TEST_F(Dialog, TheMainWindowTakesNoInputWhileTheDialogIsUp)
 {
     ASSERT_TRUE(Start());
-    WhenFileDialogChoose("named");
+    const auto fileAnswer = WhenFileDialogChoose("named");
     Choose("&Save\tCtrl+S");
     ASSERT_EQ(Caption(), "named - Dialog");
     int menusOpened = 0;
@@ -223,7 +223,7 @@ TEST_F(Dialog, ThePreviewDrawsItsPagesAgainWhenTheDialogChangesTheText)
     testing_support::LetIdle();
     EXPECT_EQ(drawn.count(), 1) << "the pages show the new text";
 
-    WhenPrintingWritePdf("shown.pdf");
+    const auto printAnswer = WhenPrintingWritePdf("shown.pdf");
     QPushButton* print = ButtonNamed(window, "&Print...");
     ASSERT_NE(print, nullptr);
     QTest::mouseClick(print, Qt::LeftButton);

@@ -17,7 +17,8 @@
 #include "filer/filerdlg.h"
 #include "filer/resource.h"
 #include "platform/core/code_page.h"
-#include "shell/dialog_program_checks.h"
+#include "platform/core/testing/scratch_folder.h"
+#include "shell/testing/dialog_program_checks.h"
 
 namespace fs = std::filesystem;
 using dialog_program_checks::ControlOf;
@@ -38,16 +39,9 @@ protected:
     void SetUp() override
     {
         m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "filer_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
         fs::current_path(m_folder);
     }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { fs::current_path(m_previous); }
 
     static std::string DataFile()
     {
@@ -68,7 +62,7 @@ protected:
     // Runs steps on the dialog while it is up, then closes it.
     static void WhileUp(CFilerDlg& dlg, const std::function<void()>& steps)
     {
-        WhenModal([&steps](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&steps](QWidget* dialog) {
             steps();
             dialog->close();
         });
@@ -76,7 +70,8 @@ protected:
     }
 
     fs::path m_previous;
-    fs::path m_folder;
+    scratch::ScratchFolder m_scratch{"filer_test"};
+    const fs::path& m_folder = m_scratch.Path();
 };
 
 TEST_F(FilerTest, PressWritesTheStartTextAndAppendsItReversedEachTime)
@@ -150,9 +145,9 @@ TEST_F(FilerTest, AFileThatCannotBeCreatedIsReportedAndBothBoxesKeepTheirTexts)
     QString report;
     CString first, second;
     bool stayedOpen = false;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         Type(dlg, IDC_EDIT_READ, "мой");
-        WhenModal(
+        testing_support::HeldByTheAnswerGiven() = WhenModal(
             [&report](QWidget* box) {
                 auto* message = qobject_cast<QMessageBox*>(box);
                 EXPECT_NE(message, nullptr);
@@ -181,8 +176,8 @@ TEST_F(FilerTest, APipeNamedDataTxtIsReportedAtOnceAndTheDialogGoesOnWorking)
     QString report;
     CString afterReport, afterPipeGone;
     bool stayedOpen = false;
-    WhenModal([&](QWidget* dialog) {
-        WhenModal(
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+        testing_support::HeldByTheAnswerGiven() = WhenModal(
             [&report](QWidget* box) {
                 auto* message = qobject_cast<QMessageBox*>(box);
                 EXPECT_NE(message, nullptr);

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "fractal/frame_fixture.h"
+#include "fractal/testing/frame_fixture.h"
 
 using testing_support::LetIdle;
 

@@ -10,9 +10,9 @@
 #include <limits>
 #include <string>
 
-#include "bench/plain_loop.h"
 #include "fractal/childview.h"
 #include "fractal/complex.h"
+#include "fractal/testing/plain_loop.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "fractal/frame_fixture.h"
+#include "fractal/testing/frame_fixture.h"
 #include "platform/core/diagnostics.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/command_ids.h"
@@ -35,9 +35,9 @@ public:
 };
 
 // The About box, answered with its OK button; its caption, or "" when none opened.
-QString AnswerAboutBox(QWidget* mainWindow, QString& caption)
+testing_support::Answer AnswerAboutBox(QWidget* mainWindow, QString& caption)
 {
-    WhenModal(
+    return WhenModal(
         [&caption](QWidget* about) {
             caption = about->windowTitle();
             for (QPushButton* button : about->findChildren<QPushButton*>()) {
@@ -45,7 +45,6 @@ QString AnswerAboutBox(QWidget* mainWindow, QString& caption)
             }
         },
         mainWindow);
-    return caption;
 }
 
 TEST_F(FractalFrame, MenusHaveTheirItemsInOrderEnabledWhileSomebodyHandlesThem)
@@ -57,16 +56,16 @@ TEST_F(FractalFrame, MenusHaveTheirItemsInOrderEnabledWhileSomebodyHandlesThem)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
 
     // Save is the view's, Exit and About the application's; nothing takes Undo, Cut, Copy, Paste.
-    EXPECT_EQ(Open("&File"),
+    EXPECT_EQ(ItemsSeen("&File"),
               (std::vector<ItemSeen>{{"Save", true, false}, {"E&xit", true, false}}));
-    EXPECT_EQ(Open("&Edit"), (std::vector<ItemSeen>{{"&Undo\tCtrl+Z", false, false},
-                                                    {"-", true, false},
-                                                    {"Cu&t\tCtrl+X", false, false},
-                                                    {"&Copy\tCtrl+C", false, false},
-                                                    {"&Paste\tCtrl+V", false, false}}));
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&Edit"), (std::vector<ItemSeen>{{"&Undo\tCtrl+Z", false, false},
+                                                         {"-", true, false},
+                                                         {"Cu&t\tCtrl+X", false, false},
+                                                         {"&Copy\tCtrl+C", false, false},
+                                                         {"&Paste\tCtrl+V", false, false}}));
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, true}, {"&Status Bar", true, true}}));
-    EXPECT_EQ(Open("&Help"), (std::vector<ItemSeen>{{"&About Fractal...", true, false}}));
+    EXPECT_EQ(ItemsSeen("&Help"), (std::vector<ItemSeen>{{"&About Fractal...", true, false}}));
 
     const CMenu* menu = frame->GetMenu();
     ASSERT_NE(menu, nullptr);
@@ -232,12 +231,12 @@ TEST_F(FractalFrame, ToolBarDocksOnAnotherSideAndComesBackToTheTop)
 TEST_F(FractalFrame, AboutFromTheHelpMenuAndFromTheToolBarOpensTheAboutBox)
 {
     QString fromMenu;
-    AnswerAboutBox(window, fromMenu);
-    Choose("&Help", "&About Fractal...");
+    const auto menuAnswer = AnswerAboutBox(window, fromMenu);
+    Choose("&About Fractal...", "&Help");
     EXPECT_EQ(fromMenu, "About Fractal");
 
     QString fromButton;
-    AnswerAboutBox(window, fromButton);
+    const auto buttonAnswer = AnswerAboutBox(window, fromButton);
     for (QAction* action : ToolBar()->actions()) {
         if (action->data().toUInt() == ID_APP_ABOUT)
             QTest::mouseClick(ToolBar()->widgetForAction(action), Qt::LeftButton);
@@ -307,23 +306,23 @@ TEST_F(FractalFrame, IndicatorsShowTheirTextsWhileTheLockKeysAreOn)
 
 TEST_F(FractalFrame, ViewsTogglesHideAndShowTheBarsAndCheckTheirItems)
 {
-    Choose("&View", "&Toolbar");
+    Choose("&Toolbar", "&View");
     EXPECT_FALSE(ToolBar()->isVisible());
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, false}, {"&Status Bar", true, true}}));
-    Choose("&View", "&Toolbar");
+    Choose("&Toolbar", "&View");
     EXPECT_TRUE(ToolBar()->isVisible());
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, true}, {"&Status Bar", true, true}}));
 
     const int viewHeight = view->m_rect.bottom;
     const int statusHeight = window->statusBar()->height();
-    Choose("&View", "&Status Bar");
+    Choose("&Status Bar", "&View");
     EXPECT_FALSE(window->statusBar()->isVisible());
     EXPECT_EQ(view->m_rect.bottom, viewHeight + statusHeight) << "the view takes its height";
-    EXPECT_EQ(Open("&View"),
+    EXPECT_EQ(ItemsSeen("&View"),
               (std::vector<ItemSeen>{{"&Toolbar", true, true}, {"&Status Bar", true, false}}));
-    Choose("&View", "&Status Bar");
+    Choose("&Status Bar", "&View");
     EXPECT_EQ(view->m_rect.bottom, viewHeight);
 }
 
@@ -352,7 +351,7 @@ TEST_F(FractalFrame, ExitAndTheCloseBoxDestroyTheFrameWhichDeletesItself)
     if constexpr (diagnostics::kEnabled) {
         EXPECT_EQ(framesAlive(), 2) << "the frame and its view, tagged where start-up made them";
     }
-    Choose("&File", "E&xit");
+    Choose("E&xit");
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_EQ(framesAlive(), 0);
 

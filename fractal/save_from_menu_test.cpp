@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "fractal/frame_fixture.h"
+#include "fractal/testing/frame_fixture.h"
 #include "platform/image/testing/picture_decoders.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/modal.h"
@@ -16,7 +16,7 @@ TEST_F(FractalFrame, SaveFromTheFileMenuWritesThePictureOnTheScreen)
     testing_support::LetIdle();
     ASSERT_FALSE(view->m_image.IsNull());
 
-    testing_support::WhenModal(
+    const auto modalAnswer = testing_support::WhenModal(
         [&](QWidget* dialog) { testing_support::ChooseFile(dialog, 4, folder.filePath("set")); });
     QMenu* file = Menu("&File");
     ASSERT_NE(file, nullptr);

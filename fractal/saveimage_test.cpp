@@ -37,27 +37,29 @@ struct Boxes {
 // Answers every modal window that comes up and has not been answered yet: a message box with
 // the next answer (or, with none left, by rejecting it), anything else by rejecting it too,
 // which a test then sees. Answered windows carry a mark: a box made later may well have the
-// address of one that is gone, so the address cannot tell them apart.
+// address of one that is gone, so the address cannot tell them apart. Called from an answer's
+// action, which holds the answer.
 void AnswerBoxes(const std::shared_ptr<Boxes>& boxes)
 {
-    WhenModal([boxes](QWidget* modal) {
-        if (!boxes->listening) return;
-        if (modal->property("answered").toBool()) return AnswerBoxes(boxes);
-        modal->setProperty("answered", true);
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        boxes->texts.append(box ? box->text() : "(" + modal->windowTitle() + ")");
-        QAbstractButton* button = nullptr;
-        if (box && !boxes->answers.empty()) {
-            button = box->button(boxes->answers.front());
-            boxes->answers.erase(boxes->answers.begin());
-        }
-        AnswerBoxes(boxes);
-        if (button) {
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
-        }
-    });
+    testing_support::HeldByTheAnswerGiven() =
+        WhenModal([boxes](QWidget* modal) {
+            if (!boxes->listening) return;
+            if (modal->property("answered").toBool()) return AnswerBoxes(boxes);
+            modal->setProperty("answered", true);
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            boxes->texts.append(box ? box->text() : "(" + modal->windowTitle() + ")");
+            QAbstractButton* button = nullptr;
+            if (box && !boxes->answers.empty()) {
+                button = box->button(boxes->answers.front());
+                boxes->answers.erase(boxes->answers.begin());
+            }
+            AnswerBoxes(boxes);
+            if (button) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            }
+        }).IfItComes();
 }
 
 class SaveImage : public ::testing::Test {
@@ -92,7 +94,7 @@ protected:
     {
         auto boxes = std::make_shared<Boxes>();
         boxes->answers = std::move(answers);
-        WhenModal([&, boxes](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&, boxes](QWidget* dialog) {
             dialog->setProperty("answered", true);
             AnswerBoxes(boxes);
             ChooseFile(dialog, fileType, PathOf(name));
@@ -202,7 +204,8 @@ TEST_F(SaveImage, SavingShowsTheWaitCursorUntilTheEventLoopRuns)
     QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    const auto cancelled =
+        WhenModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     m_view.SaveImage();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -210,7 +213,7 @@ TEST_F(SaveImage, SavingShowsTheWaitCursorUntilTheEventLoopRuns)
 TEST_F(SaveImage, CancelWritesNothingAndSaysNothing)
 {
     auto boxes = std::make_shared<Boxes>();
-    WhenModal([boxes](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([boxes](QWidget* dialog) {
         dialog->setProperty("answered", true);
         AnswerBoxes(boxes);
         QTest::keyClick(dialog, Qt::Key_Escape);

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <regex>
 
-#include "fractal/frame_fixture.h"
+#include "fractal/testing/frame_fixture.h"
 #include "platform/core/diagnostics.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/command_ids.h"
@@ -110,7 +110,7 @@ TEST_F(FractalStartUp, ObjectLinkingThatCannotStartIsReportedAndEndsTheStartUp)
 {
     const ObjectLinkingStarter previous = SetObjectLinkingStarter([]() -> BOOL { return FALSE; });
     QString text;
-    WhenModal([&text](QWidget* box) {
+    const auto modalAnswer = WhenModal([&text](QWidget* box) {
         text = static_cast<QMessageBox*>(box)->text();
         static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
     });

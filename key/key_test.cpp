@@ -4,8 +4,8 @@
 #include "key/key.h"
 #include "key/keydoc.h"
 #include "key/keyview.h"
-#include "shell/drawn_text.h"
-#include "shell/empty_file_checks.h"
+#include "shell/testing/drawn_text.h"
+#include "shell/testing/empty_file_checks.h"
 
 namespace {
 using drawn_text::Difference;
@@ -80,7 +80,8 @@ TEST_F(Key, PrintingCentresTheTextOnTheViewsClientAreaNotOnThePage)
     ASSERT_TRUE(Start());
     SizeClient(400, 300);
     Type("Printed");
-    const QPrinter& printer = WhenPrintingWritePdf("printed.pdf");
+    const auto printAnswer = WhenPrintingWritePdf("printed.pdf");
+    const QPrinter& printer = Printer();
     DocumentProgram::Key(Qt::Key_P, Qt::ControlModifier);
 
     // Where the printed word lies on the page, in points.

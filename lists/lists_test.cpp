@@ -9,8 +9,8 @@
 #include "lists/lists.h"
 #include "lists/listsdlg.h"
 #include "platform/core/code_page.h"
-#include "shell/dialog_program_checks.h"
 #include "platform/testing/modal.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using testing_support::WhenModal;
 
@@ -53,7 +53,7 @@ TEST(Lists, StartsWithTheTwoNamesInOrderNoneSelectedAndAnEmptyBox)
     QStringList items;
     int selected = 0;
     QString box = "unread";
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         for (int row = 0; row < ListOf(dialog)->count(); ++row)
             items << ListOf(dialog)->item(row)->text();
         selected = dlg.m_list.GetCurSel();
@@ -71,7 +71,7 @@ TEST(Lists, SingleClickSelectsALineAndLeavesTheBox)
     CListsTestDlg dlg;
     int selected = LB_ERR;
     QString box;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QTest::keyClicks(EditOf(dialog), "typed");
         QTest::mouseClick(ListOf(dialog)->viewport(), Qt::LeftButton, {},
                           RowCentre(ListOf(dialog), 1));
@@ -88,7 +88,7 @@ TEST(Lists, DoubleClickCopiesTheLineReplacingWhatTheBoxHeld)
 {
     CListsTestDlg dlg;
     QStringList shown;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QListWidget* list = ListOf(dialog);
         QTest::keyClicks(EditOf(dialog), "typed");
         DoubleClick(list, RowCentre(list, 0));
@@ -111,7 +111,7 @@ TEST(Lists, DoubleClickWithNothingSelectedLeavesTheBox)
     CListsTestDlg dlg;
     QString box;
     int selected = 0;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QListWidget* list = ListOf(dialog);
         QTest::keyClicks(EditOf(dialog), "typed");
         const QPoint belowTheItems(list->viewport()->width() / 2, list->viewport()->height() - 3);

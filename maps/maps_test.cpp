@@ -9,7 +9,7 @@
 #include "maps/mapsdlg.h"
 #include "maps/resource.h"
 #include "platform/core/code_page.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
 using dialog_program_checks::TextOf;
@@ -37,7 +37,7 @@ std::vector<Seen> ClickInTurn(std::initializer_list<int> ids, const char* typed 
 {
     CMapsDlg dlg;
     std::vector<Seen> seen;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         seen.push_back(Look(dlg));
         for (int id : ids) {
             QTest::keyClicks(ControlOf<QLineEdit>(dlg, IDC_EDIT1), typed);

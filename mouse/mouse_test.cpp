@@ -8,8 +8,8 @@
 #include "mouse/mousedoc.h"
 #include "mouse/mouseview.h"
 #include "platform/testing/widgets.h"
-#include "shell/drawn_text.h"
-#include "shell/empty_file_checks.h"
+#include "shell/testing/drawn_text.h"
+#include "shell/testing/empty_file_checks.h"
 
 namespace {
 using drawn_text::Difference;
@@ -156,7 +156,7 @@ TEST_F(Mouse, PrintingAndThePreviewLeaveTheCaretOnTheScreenAsItWas)
     ASSERT_TRUE(Start());
     Click(QPoint(100, 50));
     Type("printed");
-    WhenPrintingWritePdf("printed.pdf");
+    const auto printAnswer = WhenPrintingWritePdf("printed.pdf");
     Key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(PathOf("printed.pdf")));
     ExpectShown(QPoint(100, 50), "printed");
@@ -187,7 +187,7 @@ TEST_F(Mouse, OpeningAFileMovesNeitherTheClickPointNorTheCaret)
     Type("kept");
     const CPoint caret = MouseView()->m_ptCaret;
     WriteFile("any", "any");
-    WhenFileDialogChoose("any");
+    const auto fileAnswer = WhenFileDialogChoose("any");
     Choose("&Open...\tCtrl+O");
     Choose("&New\tCtrl+N");
     EXPECT_EQ(MouseView()->m_nClickX, 100);

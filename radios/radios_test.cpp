@@ -11,7 +11,7 @@
 #include "radios/radios.h"
 #include "radios/radiosdlg.h"
 #include "radios/resource.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 
 using dialog_program_checks::ControlOf;
 using dialog_program_checks::TextOf;
@@ -44,7 +44,7 @@ TEST(Radios, EachRadioButtonSelectsItselfAloneAndNamesItselfWithTwoSpaces)
 {
     CRadiosDlg dlg;
     std::vector<Seen> seen;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         seen.push_back(Look(dlg));
         for (int id : {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3}) {
             Click(dlg, id);
@@ -72,7 +72,7 @@ TEST(Radios, ClickingTheSelectedButtonAgainReplacesTypedText)
     CRadiosDlg dlg;
     QString shown;
     Seen after;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         Click(dlg, IDC_RADIO2);
         auto* edit = ControlOf<QLineEdit>(dlg, IDC_EDIT1);
         QTest::keyClicks(edit, " typed");
@@ -107,7 +107,7 @@ TEST(Radios, EveryRadioButtonIsChosenWithTheKeyboardAlone)
     };
     CRadiosDlg dlg;
     std::vector<std::pair<int, Seen>> seen;
-    WhenModal([&](QWidget*) {
+    const auto modalAnswer = WhenModal([&](QWidget*) {
         for (const Step& step : steps) {
             QTest::keyClick(QApplication::focusWidget(), step.key);
             seen.emplace_back(WindowBridge::Of(QApplication::focusWidget())->id(), Look(dlg));

@@ -6,7 +6,7 @@
 #include "serializer/serializer.h"
 #include "serializer/serializerdoc.h"
 #include "serializer/serializerview.h"
-#include "shell/document_program_fixture.h"
+#include "shell/testing/document_program_fixture.h"
 
 namespace {
 // "Привет" in code page 1251.
@@ -36,7 +36,7 @@ TEST_F(Serializer, TypedCharactersOfEveryKindAreStoredAsThePrefixAndTheirBytes)
     EXPECT_EQ(CWnd::GetFocus(), View()) << "Tab and Escape leave the keyboard in the view";
     EXPECT_FALSE(Document()->IsModified());
 
-    WhenFileDialogChoose("notes");
+    const auto fileAnswer = WhenFileDialogChoose("notes");
     Choose("&Save\tCtrl+S");  // a document without a file asks for a name first
     EXPECT_EQ(Bytes("notes"), StoredString(kPrivet + "\tx\b\r\x1B"));
     EXPECT_EQ(Caption(), "notes - Serializer");
@@ -59,7 +59,7 @@ TEST_F(Serializer, PrintSetupShowsItsDialogAndChangesNoText)
     ASSERT_TRUE(Start());
     Type("abc");
     QString title;
-    testing_support::WhenModal([&title](QWidget* dialog) {
+    const auto modalAnswer = testing_support::WhenModal([&title](QWidget* dialog) {
         title = dialog->windowTitle();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -72,7 +72,7 @@ TEST_F(Serializer, NewKeepsTheTextAndAsksNothingAndExitEndsWithoutAQuestion)
 {
     ASSERT_TRUE(Start());
     Type("abc");
-    WhenFileDialogChoose("kept");
+    const auto fileAnswer = WhenFileDialogChoose("kept");
     Choose("Save &As...");
     ASSERT_EQ(Caption(), "kept - Serializer");
     Type("d");
@@ -93,7 +93,7 @@ TEST_F(Serializer, OpenReplacesTheTextAndAFileWithTwoStringsOpensAsTheFirst)
     WriteFile("two", StoredString("xy") + StoredString("zz"));
     ASSERT_TRUE(Start());
     Type("abc");
-    WhenFileDialogChoose("two");
+    const auto fileAnswer = WhenFileDialogChoose("two");
     Choose("&Open...\tCtrl+O");
     EXPECT_EQ(Text(), "xy");
     EXPECT_EQ(Caption(), "two - Serializer");
@@ -111,7 +111,8 @@ TEST_F(Serializer, AFileThatIsEmptyOrCutShortIsReportedAndChangesNothing)
     ASSERT_TRUE(Start({PathOf("shown")}));
     for (const char* name : {"empty", "cut", "cut prefix"}) {
         QString message;
-        WhenFileDialogChoose(name, [&](QWidget* dialog) { WhenAsked("OK", &message, {}, dialog); });
+        const auto fileAnswer = WhenFileDialogChoose(
+            name, [&](QWidget* dialog) { return WhenAsked("OK", &message, {}, dialog); });
         Choose("&Open...\tCtrl+O");
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
         EXPECT_EQ(Text(), "before") << name;
@@ -134,7 +135,7 @@ TEST_F(Serializer, TheCommandLineOpensItsFileAndAMissingFileEndsTheStartUp)
     Quit();
 
     QString message;
-    WhenAsked("OK", &message);
+    const auto boxAnswer = WhenAsked("OK", &message);
     EXPECT_FALSE(Start({PathOf("gone")}));
     EXPECT_TRUE(message.contains("gone")) << message.toStdString();
     EXPECT_EQ(app.m_pMainWnd, nullptr) << "no window is left";
@@ -148,7 +149,7 @@ TEST_F(Serializer, ACommandLineNameThatTheCodePageCannotSpellIsRefusedAndNoOther
     WriteFile("??", StoredString("someone else's"));
     for (const QString& name : {QString("笔记"), QString("notes 笔")}) {
         QString message;
-        WhenAsked("OK", &message);
+        const auto boxAnswer = WhenAsked("OK", &message);
         EXPECT_FALSE(Start({PathOf(name)})) << name.toStdString();
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
         EXPECT_TRUE(message.contains("cannot be used")) << message.toStdString();
@@ -188,7 +189,7 @@ TEST_F(Serializer, PrintingPutsTheTextAtTheTopLeftCornerOfThePage)
 {
     ASSERT_TRUE(Start());
     Type("Printed words");
-    WhenPrintingWritePdf("page.pdf");
+    const auto printAnswer = WhenPrintingWritePdf("page.pdf");
     Choose("&Print...\tCtrl+P");
     ASSERT_TRUE(QFile::exists(PathOf("page.pdf")));
     const PrintedPage page = FirstPageOf(PathOf("page.pdf"));

@@ -1,6 +1,6 @@
 // The resource set and application object of the shell's tests. The set is changed by the
 // tests themselves, to see the shell with and without its About text.
-#include "shell/shell_test_resources.h"
+#include "shell/testing/shell_test_resources.h"
 
 #include <gtest/gtest.h>
 

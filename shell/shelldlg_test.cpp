@@ -9,7 +9,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/qt/window_bridge.h"
-#include "shell/shell_test_resources.h"
+#include "shell/testing/shell_test_resources.h"
 
 using testing_support::WhenModal;
 
@@ -26,7 +26,7 @@ std::string SystemMenuWith(const char* aboutText)
     }
     CShellTestDlg dlg;
     std::string items;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         for (const CMenu::Item& item : dlg.GetSystemMenu(FALSE)->items()) {
             if (!items.empty()) items += '|';
             items += (item.flags & MF_SEPARATOR) ? "-" : item.text.GetString();
@@ -50,7 +50,7 @@ TEST(ShellDialog, IconIsTheWindowsIconAndItsDragIcon)
     CShellTestDlg dlg;
     HICON big = nullptr, small = nullptr;
     LRESULT dragIcon = 0;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         big = dlg.GetIcon(TRUE);
         small = dlg.GetIcon(FALSE);
         dragIcon = dlg.SendMessage(WM_QUERYDRAGICON);
@@ -86,7 +86,7 @@ QPoint IconPlaceFor(QSize client)
 {
     CShellTestDlg dlg;
     QPoint place(-1000, -1000);
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         // A hidden window keeps exactly the size it is given, also none at all.
         dialog->hide();
         dialog->setMinimumSize(0, 0);

@@ -8,7 +8,7 @@
 
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
-#include "shell/dialog_program_checks.h"
+#include "shell/testing/dialog_program_checks.h"
 #include "slider/slider.h"
 #include "slider/sliderdlg.h"
 
@@ -53,7 +53,7 @@ TEST(Slider, StartsWithTheThumbAtOneAndTheBoxSayingSo)
     int low = 0;
     int high = 0;
     QString box;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         thumb = SliderOf(dialog)->value();
         low = dlg.m_slider.GetRangeMin();
         high = dlg.m_slider.GetRangeMax();
@@ -74,7 +74,7 @@ TEST(Slider, ReleasingADraggedThumbShowsItsPositionButTheDragItselfChangesNothin
     QString afterRight;
     QString duringLeft;
     QString afterLeft;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QSlider* slider = SliderOf(dialog);
         QTest::keyClicks(EditOf(dialog), "typed");
         duringRight = DragThumbTo(slider, slider->width() + 20, EditOf(dialog));
@@ -118,7 +118,7 @@ TEST(Slider, KeysAndClicksOnTheChannelMoveTheThumbAndLeaveTheBox)
     };
     CSliderTestDlg dlg;
     std::vector<std::pair<int, QString>> seen;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QSlider* slider = SliderOf(dialog);
         slider->setFocus();
         for (const Move& move : moves) {

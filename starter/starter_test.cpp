@@ -36,9 +36,9 @@ struct AboutSeen {
     bool hasOk = false;
 };
 
-void AnswerAboutBox(QWidget* mainDialog, AboutSeen& seen)
+testing_support::Answer AnswerAboutBox(QWidget* mainDialog, AboutSeen& seen)
 {
-    WhenModal(
+    return WhenModal(
         [&seen](QWidget* about) {
             seen.caption = about->windowTitle();
             seen.labels = LabelTexts(about);
@@ -56,7 +56,7 @@ TEST(Starter, ButtonReplacesTypedTextAndPressingAgainChangesNothing)
 {
     CStarterDlg dlg;
     QStringList shown;
-    WhenModal([&shown](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&shown](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         QTest::keyClicks(edit, "typed by the user");
         QTest::mouseClick(ButtonNamed(dialog, "Button1"), Qt::LeftButton);
@@ -88,7 +88,7 @@ TEST(Starter, EnterEndsWithOkWhileEscAndTheCloseBoxEndWithCancel)
     };
     for (const Case& c : cases) {
         CStarterDlg dlg;
-        WhenModal([&c](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&c](QWidget* dialog) {
             QTest::keyClicks(dialog->findChild<QLineEdit*>(), "text");
             c.act(dialog);
         });
@@ -103,13 +103,13 @@ TEST(Starter, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
     UINT separatorState = 0;
     AboutSeen seen;
     QString textAfter;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         CMenu* menu = dlg.GetSystemMenu(FALSE);
         const UINT count = menu->GetMenuItemCount();
         separatorState = menu->GetMenuState(count - 2, MF_BYPOSITION);
         menu->GetMenuString(count - 1, lastItem, MF_BYPOSITION);
         QTest::keyClicks(dialog->findChild<QLineEdit*>(), "kept");
-        AnswerAboutBox(dialog, seen);
+        const auto aboutAnswer = AnswerAboutBox(dialog, seen);
         dlg.SendMessage(WM_SYSCOMMAND, menu->GetMenuItemID(static_cast<int>(count - 1)), 0);
         textAfter = dialog->findChild<QLineEdit*>()->text();
         dialog->close();
@@ -128,10 +128,10 @@ TEST(Starter, SystemCommandsWithTheLowBitsSetOpenTheAboutBoxToo)
 {
     CStarterDlg dlg;
     int opened = 0;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         for (UINT id = 0x0011; id <= 0x001F; ++id) {
             AboutSeen seen;
-            AnswerAboutBox(dialog, seen);
+            const auto aboutAnswer = AnswerAboutBox(dialog, seen);
             dlg.SendMessage(WM_SYSCOMMAND, id, 0);
             if (seen.caption == "About Starter") ++opened;
         }
@@ -148,7 +148,7 @@ TEST(Starter, StartUpRunsTheDialogAsMainWindowAndIgnoresTheCommandLine)
         theApp.m_arguments = arguments;
         bool mainWindowWasDialog = false;
         QString caption;
-        WhenModal([&](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&](QWidget* dialog) {
             mainWindowWasDialog = dynamic_cast<CStarterDlg*>(theApp.m_pMainWnd) != nullptr;
             caption = dialog->windowTitle();
             dialog->close();

@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 
 #include "platform/core/testing/scratch_folder.h"
-#include "shell/document_program_fixture.h"
+#include "shell/testing/document_program_fixture.h"
 #include "writer/writerdoc.h"
 #include "writer/writerview.h"
 
@@ -47,7 +47,7 @@ TEST_F(Writer, TypingMarksTheDocumentModifiedAndSavingClearsIt)
     EXPECT_FALSE(Document()->IsModified());
     Type("a");
     EXPECT_TRUE(Document()->IsModified());
-    WhenFileDialogChoose("saved");
+    const auto fileAnswer = WhenFileDialogChoose("saved");
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Document()->IsModified());
     EXPECT_EQ(Bytes("saved"), StoredString("a"));
@@ -57,7 +57,7 @@ TEST_F(Writer, TypingMarksTheDocumentModifiedAndSavingClearsIt)
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(Caption(), "Untitled - Writer");
     // Open of the saved file brings the text back without a question either.
-    WhenFileDialogChoose("saved");
+    const auto fileAnswer2 = WhenFileDialogChoose("saved");
     EXPECT_FALSE(AskedDuring([&] { Choose("&Open...\tCtrl+O"); }));
     EXPECT_EQ(Text(), "a");
     EXPECT_EQ(Caption(), "saved - Writer");
@@ -84,13 +84,13 @@ TEST_F(Writer, EachCommandThatWouldLoseAChangeAsksAndDoesWhatTheAnswerSays)
         Type("abc");
         QString question;
         const std::string command = c.command;
-        if (command == "open") {
-            // The file is chosen first; the question comes before it replaces the text.
-            WhenFileDialogChoose(
-                "other", [&](QWidget* dialog) { WhenAsked(c.answer, &question, {}, dialog); });
-        } else {
-            WhenAsked(c.answer, &question);
-        }
+        // On Open the file is chosen first; the question comes before it replaces the text.
+        const auto answer =
+            command == "open"
+                ? WhenFileDialogChoose(
+                      "other",
+                      [&](QWidget* dialog) { return WhenAsked(c.answer, &question, {}, dialog); })
+                : WhenAsked(c.answer, &question);
         if (command == "new") {
             Choose("&New\tCtrl+N");
         } else if (command == "open") {
@@ -119,24 +119,26 @@ TEST_F(Writer, YesSavesFirstAndAnUntitledDocumentGoesThroughSaveAs)
     ASSERT_TRUE(Start());
     Type("abc");
     // Yes, and a name: saved, then made new.
-    WhenAsked("&Yes", nullptr, [&](QWidget* box) { WhenFileDialogChoose("kept", {}, box); });
+    const auto boxAnswer = WhenAsked(
+        "&Yes", nullptr, [&](QWidget* box) { return WhenFileDialogChoose("kept", {}, box); });
     Choose("&New\tCtrl+N");
     EXPECT_EQ(Bytes("kept"), StoredString("abc"));
     EXPECT_EQ(Text(), "");
 
     // Yes, but the Save As dialog is cancelled: the command is cancelled with it.
     Type("de");
-    WhenAsked("&Yes", nullptr, [&](QWidget* box) { WhenFileDialogCancel(box); });
+    const auto boxAnswer2 =
+        WhenAsked("&Yes", nullptr, [&](QWidget* box) { return WhenFileDialogCancel(box); });
     Choose("E&xit");
     ASSERT_TRUE(Running());
     EXPECT_EQ(Text(), "de");
     EXPECT_TRUE(Document()->IsModified());
 
     // Yes on a document that has its file saves there without a dialog.
-    WhenFileDialogChoose("second");
+    const auto fileAnswer = WhenFileDialogChoose("second");
     Choose("Save &As...");
     Type("f");
-    WhenAsked("&Yes");
+    const auto boxAnswer3 = WhenAsked("&Yes");
     Choose("E&xit");
     EXPECT_FALSE(Running());
     EXPECT_EQ(Bytes("second"), StoredString("def"));
@@ -147,11 +149,11 @@ TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Items("&File").contains("Recent File")) << "greyed while the list is empty";
     Type("one");
-    WhenFileDialogChoose("first");
+    const auto fileAnswer = WhenFileDialogChoose("first");
     Choose("Save &As...");
     Choose("&New\tCtrl+N");
     Type("two");
-    WhenFileDialogChoose("second");
+    const auto fileAnswer2 = WhenFileDialogChoose("second");
     Choose("Save &As...");
     Quit();
 
@@ -166,14 +168,15 @@ TEST_F(Writer, TheRecentFilesOutliveTheProgramAndOpenAfterTheQuestion)
 
     // A change asks first; Cancel keeps everything, the list too.
     Type("!");
-    WhenAsked("Cancel");
+    const auto boxAnswer = WhenAsked("Cancel");
     Choose("&2 " + PathOf("second"));
     EXPECT_EQ(Text(), "one!");
 
     // A file that has gone is reported and leaves the list.
     QFile::remove(PathOf("second"));
     QString message;
-    WhenAsked("&No", nullptr, [&](QWidget* box) { WhenAsked("OK", &message, {}, box); });
+    const auto boxAnswer2 =
+        WhenAsked("&No", nullptr, [&](QWidget* box) { return WhenAsked("OK", &message, {}, box); });
     Choose("&2 " + PathOf("second"));
     EXPECT_TRUE(message.contains("second")) << message.toStdString();
     EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("first")});
@@ -186,7 +189,7 @@ TEST_F(Writer, KeysThatTypeNoCharacterLeaveTheDocumentUnmodified)
 {
     ASSERT_TRUE(Start());
     Type("a");
-    WhenFileDialogChoose("saved");
+    const auto fileAnswer = WhenFileDialogChoose("saved");
     Key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(Document()->IsModified());
 
@@ -204,7 +207,7 @@ TEST_F(Writer, KeysThatTypeNoCharacterLeaveTheDocumentUnmodified)
     Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Text(), "a\t\n\x02");
     EXPECT_TRUE(Document()->IsModified());
-    WhenAsked("&No");
+    const auto boxAnswer = WhenAsked("&No");
     Choose("E&xit");
 }
 
@@ -212,14 +215,14 @@ TEST_F(Writer, OpeningTheFileThatIsOpenKeepsWhatWasTypedUnderEveryNameAndFromThe
 {
     ASSERT_TRUE(Start());
     Type("saved");
-    WhenFileDialogChoose("notes");
+    const auto fileAnswer = WhenFileDialogChoose("notes");
     Choose("Save &As...");
     Type(" typed");
     ASSERT_TRUE(QFile::link(PathOf("notes"), PathOf("link")));
 
     const CDocument* before = Document();
     for (const QString& name : {PathOf("notes"), PathOf("link")}) {
-        WhenFileDialogChoose(name);
+        const auto fileAnswer2 = WhenFileDialogChoose(name);
         EXPECT_FALSE(AskedDuring([&] { Choose("&Open...\tCtrl+O"); })) << name.toStdString();
         EXPECT_EQ(Text(), "saved typed") << name.toStdString();
         EXPECT_TRUE(Document()->IsModified()) << name.toStdString();
@@ -231,7 +234,7 @@ TEST_F(Writer, OpeningTheFileThatIsOpenKeepsWhatWasTypedUnderEveryNameAndFromThe
     EXPECT_EQ(RecentEntries(), QStringList{"&1 " + PathOf("notes")}) << "the entry stays";
     EXPECT_EQ(Bytes("notes"), StoredString("saved")) << "the file is untouched";
 
-    WhenAsked("&No");
+    const auto boxAnswer = WhenAsked("&No");
     Choose("E&xit");
 }
 
@@ -239,7 +242,7 @@ TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
 {
     ASSERT_TRUE(Start());
     Type("old");
-    WhenFileDialogChoose("notes");
+    const auto fileAnswer = WhenFileDialogChoose("notes");
     Choose("Save &As...");
     ASSERT_EQ(Bytes("notes"), StoredString("old"));
     Type(QString(40, 'x'));
@@ -247,7 +250,7 @@ TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
     QString message;
     {
         const scratch::FileSizeLimit full(16);
-        WhenAsked("OK", &message);
+        const auto boxAnswer = WhenAsked("OK", &message);
         Key(Qt::Key_S, Qt::ControlModifier);
     }
     EXPECT_TRUE(message.contains("notes")) << message.toStdString();
@@ -256,7 +259,7 @@ TEST_F(Writer, AFailedSaveIsReportedAndKeepsTheOldFileAndTheChange)
     EXPECT_EQ(FolderEntries(), QStringList{"notes"}) << "no debris";
 
     // The question still comes, and the change can be saved once there is room.
-    WhenAsked("&Yes");
+    const auto boxAnswer2 = WhenAsked("&Yes");
     Choose("E&xit");
     EXPECT_EQ(Bytes("notes"), StoredString("old" + QByteArray(40, 'x')));
 }
@@ -273,17 +276,17 @@ TEST_F(Writer, FilesOfEitherTextProgramHoldOneStoredStringAndNothingElse)
     Key(Qt::Key_Tab);
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Return);
-    WhenFileDialogChoose("from writer");
+    const auto fileAnswer = WhenFileDialogChoose("from writer");
     Choose("&Save\tCtrl+S");
     EXPECT_EQ(Bytes("from writer"), serializers);
 
     // An empty text is its prefix alone; a long one has the longer prefix.
     Choose("&New\tCtrl+N");
-    WhenFileDialogChoose("empty");
+    const auto fileAnswer2 = WhenFileDialogChoose("empty");
     Choose("Save &As...");
     EXPECT_EQ(Bytes("empty"), QByteArray(1, '\0'));
     WriteFile("long", QByteArray("\xFF\x2C\x01", 3) + QByteArray(300, 'q'));
-    WhenFileDialogChoose("long");
+    const auto fileAnswer3 = WhenFileDialogChoose("long");
     Choose("&Open...\tCtrl+O");
     EXPECT_EQ(Text(), QByteArray(300, 'q'));
 }
@@ -300,11 +303,11 @@ TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
         Choose("Print Pre&view");
         ASSERT_NE(window->findChild<QPrintPreviewWidget*>(), nullptr);
         if (command == "new") {
-            WhenAsked("&No");
+            const auto boxAnswer = WhenAsked("&No");
             Choose("&New\tCtrl+N");
         } else {
-            WhenFileDialogChoose("other",
-                                 [&](QWidget* dialog) { WhenAsked("&No", nullptr, {}, dialog); });
+            const auto fileAnswer = WhenFileDialogChoose(
+                "other", [&](QWidget* dialog) { return WhenAsked("&No", nullptr, {}, dialog); });
             Choose("&Open...\tCtrl+O");
         }
         EXPECT_EQ(window->findChild<QPrintPreviewWidget*>(), nullptr);
@@ -314,7 +317,7 @@ TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
     EXPECT_EQ(Text(), "opened");
 
     Choose("Print Pre&view");
-    WhenPrintingWritePdf("shown.pdf");
+    const auto printAnswer = WhenPrintingWritePdf("shown.pdf");
     QPushButton* print = testing_support::ButtonNamed(window, "&Print...");
     ASSERT_NE(print, nullptr);
     QTest::mouseClick(print, Qt::LeftButton);
@@ -327,10 +330,11 @@ TEST_F(Writer, NewAndOpenEndThePreviewFirstAndItsPrintPrintsTheDocumentItShows)
 // The next Print Setup dialog is answered as a user answers it: printing to the PDF file name,
 // on A5 paper turned to landscape in its Properties, then OK. Its title and the printers it
 // offers go to *title and *printers.
-void WhenPrintSetupChoosesLandscapeA5(const QString& name, QString* title = nullptr,
-                                      QStringList* printers = nullptr)
+testing_support::Answer WhenPrintSetupChoosesLandscapeA5(const QString& name,
+                                                         QString* title = nullptr,
+                                                         QStringList* printers = nullptr)
 {
-    testing_support::WhenModal([=](QWidget* setup) {
+    return testing_support::WhenModal([=](QWidget* setup) {
         if (title) *title = setup->windowTitle();
         auto* choice = setup->findChild<QComboBox*>("printers");
         ASSERT_NE(choice, nullptr);
@@ -338,7 +342,7 @@ void WhenPrintSetupChoosesLandscapeA5(const QString& name, QString* title = null
             *printers << choice->itemText(i);
         choice->setCurrentIndex(choice->count() - 1);  // printing to a file comes last
         setup->findChild<QLineEdit*>("filename")->setText(name);
-        testing_support::WhenModal(
+        testing_support::HeldByTheAnswerGiven() = testing_support::WhenModal(
             [](QWidget* properties) {
                 auto* paper = properties->findChild<QComboBox*>("pageSizeCombo");
                 ASSERT_NE(paper, nullptr);
@@ -363,7 +367,8 @@ TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
     Type("turned");
     QString title;
     QStringList printers;
-    WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"), &title, &printers);
+    const auto setupAnswer =
+        WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"), &title, &printers);
     Choose("P&rint Setup...");
     EXPECT_EQ(title, "Print Setup");
     QStringList expected = QPrinterInfo::availablePrinterNames();
@@ -371,13 +376,13 @@ TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
     EXPECT_EQ(printers, expected);
 
     // Cancel leaves the printer as it was set up.
-    testing_support::WhenModal([](QWidget* setup) {
+    const auto modalAnswer = testing_support::WhenModal([](QWidget* setup) {
         QTest::mouseClick(testing_support::ButtonNamed(setup, "Cancel"), Qt::LeftButton);
     });
     Choose("P&rint Setup...");
 
     QString printDialogFile;
-    testing_support::WhenModal([&printDialogFile](QWidget* dialog) {
+    const auto modalAnswer2 = testing_support::WhenModal([&printDialogFile](QWidget* dialog) {
         printDialogFile = dialog->findChild<QLineEdit*>("filename")->text();
         QTest::mouseClick(testing_support::ButtonNamed(dialog, "&Print"), Qt::LeftButton);
     });
@@ -398,7 +403,7 @@ TEST_F(Writer, ThePreviewDrawsItsPagesAgainOnThePaperThatPrintSetupChose)
     ASSERT_NE(preview, nullptr);
     testing_support::LetIdle();
     QSignalSpy drawn(preview, &QPrintPreviewWidget::paintRequested);
-    WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"));
+    const auto setupAnswer = WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"));
     Choose("P&rint Setup...");
     EXPECT_EQ(drawn.count(), 1);
     EXPECT_EQ(preview->orientation(), QPageLayout::Landscape);

@@ -18,14 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 class FileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "file_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     CString PathOf(const char* name) const { return CString((m_folder / name).string()); }
 
     std::string Contents(const char* name) const
@@ -39,7 +31,8 @@ protected:
         return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
     }
 
-    fs::path m_folder;
+    scratch::ScratchFolder m_scratch{"file_test"};
+    const fs::path& m_folder = m_scratch.Path();
 };
 
 TEST_F(FileTest, CreateWritesWhatReadBackGivesFromAnyOffset)

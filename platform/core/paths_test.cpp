@@ -6,18 +6,17 @@
 #include <fstream>
 
 #include "platform/core/code_page.h"
+#include "platform/core/testing/scratch_folder.h"
 
 namespace {
 
 TEST(Paths, PathFileExistsFindsFilesFoldersAndLinksUnderTheirUnicodeNames)
 {
-    namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "paths-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const scratch::ScratchFolder made("paths");
+    const std::filesystem::path& folder = made.Path();
     std::ofstream(folder / "фрактал.gif") << "x";
-    fs::create_symlink("nowhere", folder / "dangling");
-    const std::string base = code_page::FromUtf8(pattern);
+    std::filesystem::create_symlink("nowhere", folder / "dangling");
+    const std::string base = code_page::FromUtf8(folder.string());
 
     EXPECT_TRUE(PathFileExists((base + "/фрактал.gif"_cp1251.c_str()).c_str()));
     EXPECT_TRUE(PathFileExists(base.c_str()));
@@ -25,7 +24,6 @@ TEST(Paths, PathFileExistsFindsFilesFoldersAndLinksUnderTheirUnicodeNames)
     EXPECT_FALSE(PathFileExists((base + "/фрактал.png"_cp1251.c_str()).c_str()));
     EXPECT_FALSE(PathFileExists(""));
     EXPECT_FALSE(PathFileExists(nullptr));
-    fs::remove_all(folder);
 }
 
 }  // namespace

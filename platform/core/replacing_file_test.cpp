@@ -27,21 +27,14 @@ std::string Contents(const fs::path& path)
 
 class ReplacingFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "replacing-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     bool Replace(const fs::path& path, const std::string& bytes)
     {
         ReplacingFile file(path.string());
         return file.Open() && file.Write(bytes.data(), bytes.size()) && file.Commit();
     }
 
-    fs::path m_folder;
+    scratch::ScratchFolder m_scratch{"replacing"};
+    const fs::path& m_folder = m_scratch.Path();
 };
 
 TEST_F(ReplacingFileTest, ALinkKeepsPointingAtTheFileWhichGetsTheNewBytes)

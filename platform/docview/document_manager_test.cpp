@@ -101,7 +101,7 @@ TEST_F(OpenDocuments, TheFileOfTheOpenDocumentIsShownNotReadAgainUnderAnyOfItsNa
     EXPECT_EQ((*documents().GetRecentFileList())[0], qt_bridge::FromQt(PathOf("notes")))
         << "still listed";
     Write("other");
-    testing_support::WhenModal([](QWidget* question) {
+    const auto asked = testing_support::WhenModal([](QWidget* question) {
         auto* box = qobject_cast<QMessageBox*>(question);
         ASSERT_NE(box, nullptr);
         box->button(QMessageBox::No)->click();
@@ -119,7 +119,7 @@ TEST_F(OpenDocuments, ACommandLineNameOutsideTheCodePageIsRefusedWithItsOwnSpell
     EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
     EXPECT_FALSE(info.FileNameIsAsTyped());
     QString told;
-    testing_support::WhenModal([&told](QWidget* modal) {
+    const auto modalAnswer = testing_support::WhenModal([&told](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         told = box->text();

@@ -21,9 +21,9 @@ std::string Contents(const std::string& path)
 }
 
 // Answers the message box that comes up next with answer and keeps its text.
-void WhenAsked(QString& text, QMessageBox::StandardButton answer)
+testing_support::Answer WhenAsked(QString& text, QMessageBox::StandardButton answer)
 {
-    testing_support::WhenModal([&text, answer](QWidget* modal) {
+    return testing_support::WhenModal([&text, answer](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box || !box->button(answer)) {
             ADD_FAILURE() << "no message box with the answer came up";
@@ -61,9 +61,10 @@ TEST(SaveQuestion, EachAnswerKeepsOrSavesTheChangesOrStopsAndAFailedSaveStops)
         note.m_text = "changed";
         note.SetModifiedFlag();
         QString question;
-        WhenAsked(question, c.answer);
+        const auto asked = WhenAsked(question, c.answer);
         QString failure;
-        if (!c.fileAfter) WhenAsked(failure, QMessageBox::Ok);
+        const auto told =
+            c.fileAfter ? testing_support::Answer() : WhenAsked(failure, QMessageBox::Ok);
         EXPECT_EQ(note.SaveModified(), c.goesOn);
         EXPECT_EQ(question.toStdString(), "Save changes to " + c.path + "?");
         if (c.fileAfter) {
@@ -91,7 +92,7 @@ TEST(SaveQuestion, AnUntitledDocumentIsAskedAboutByItsTitle)
     for (const char* title : {"Note1", ""}) {
         note.SetTitle(title);
         QString question;
-        WhenAsked(question, QMessageBox::No);
+        const auto asked = WhenAsked(question, QMessageBox::No);
         EXPECT_TRUE(note.SaveModified());
         EXPECT_EQ(question, *title ? "Save changes to Note1?" : "Save changes to Untitled?");
     }

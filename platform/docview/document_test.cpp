@@ -37,7 +37,7 @@ TEST(Document, RunningOutOfMemoryWhileOpeningNamesTheFile)
         StarvedDocument document(archiveException);
         document.SetModifiedFlag(TRUE);
         QString message;
-        testing_support::WhenModal([&message](QWidget* modal) {
+        const auto modalAnswer = testing_support::WhenModal([&message](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box) {
                 ADD_FAILURE() << "no message box came up";

@@ -34,9 +34,9 @@ void PrintBlankPageTo(const std::string& name)
 }
 
 // Answers the message box that comes up next, other than skip, with OK and keeps its text.
-void WhenWarned(QString& message, QWidget* skip = nullptr)
+testing_support::Answer WhenWarned(QString& message, QWidget* skip = nullptr)
 {
-    testing_support::WhenModal(
+    return testing_support::WhenModal(
         [&message](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box) {
@@ -54,7 +54,7 @@ void WhenWarned(QString& message, QWidget* skip = nullptr)
 QString RefusalToPrintTo(const std::string& name)
 {
     QString message;
-    WhenWarned(message);
+    const auto warning = WhenWarned(message);
     PrintBlankPageTo(name);
     return message;
 }
@@ -96,7 +96,7 @@ TEST(PrintJob, ThePrintDialogRefusesAnOutputFileThatIsAPipeAndStaysUp)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     QString message;
     bool stayedUp = false;
-    testing_support::WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
         auto* outputFile = dialog->findChild<QLineEdit*>("filename");
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         if (!outputFile || !outputFile->isEnabled() || !buttons) {
@@ -105,7 +105,7 @@ TEST(PrintJob, ThePrintDialogRefusesAnOutputFileThatIsAPipeAndStaysUp)
             return;
         }
         outputFile->setText(QString::fromStdString(pipe));
-        WhenWarned(message, dialog);
+        const auto warning = WhenWarned(message, dialog);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         stayedUp = dialog->isVisible();
         dialog->close();

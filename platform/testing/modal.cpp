@@ -8,9 +8,25 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace testing_support {
+
+struct Answer::State {
+    std::function<QWidget*()> find;
+    std::function<void(QWidget*)> action;
+    std::string awaited;
+    int waited = 0;
+    bool given = false;
+    bool expired = false;  // failed already, when its patience ran out
+    bool optional = false;
+    std::deque<Answer> held;  // the answers its action made for what it opens
+};
+
 namespace {
+// The answer whose action runs now.
+Answer::State* g_giving = nullptr;
+
 constexpr int kPatienceMs = 5000;
 // How long a window that is up may take to become active before the action runs all the same.
 constexpr int kActivationMs = 1000;
@@ -31,27 +47,92 @@ void CloseModalsAfterFailure(QWidget* answered)
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-void Poll(std::function<QWidget*()> find, std::function<void(QWidget*)> action, int waited)
+// Looks for the window every few milliseconds while the answer is held.
+void Poll(std::weak_ptr<Answer::State> weak)
 {
-    QTimer::singleShot(10, [find = std::move(find), action = std::move(action), waited]() mutable {
+    QTimer::singleShot(10, [weak = std::move(weak)] {
+        const std::shared_ptr<Answer::State> state = weak.lock();
+        if (!state || state->given || state->expired) return;
         // A window that is up takes keys only once the desktop has made it active.
-        QWidget* widget = find();
-        if (widget && widget->isVisible() && (widget->isActiveWindow() || waited > kActivationMs)) {
+        QWidget* widget = state->find();
+        if (widget && widget->isVisible() &&
+            (widget->isActiveWindow() || state->waited > kActivationMs)) {
+            state->given = true;
             const QPointer<QWidget> answered(widget);
-            action(widget);
+            Answer::State* const outer = std::exchange(g_giving, state.get());
+            state->action(widget);
+            g_giving = outer;
             CloseModalsAfterFailure(answered);
-        } else if (waited < kPatienceMs) {
-            Poll(std::move(find), std::move(action), waited + 10);
+        } else if (state->waited < kPatienceMs) {
+            state->waited += 10;
+            Poll(state);
+        } else {
+            state->expired = true;
+            if (state->optional) return;
+            ADD_FAILURE() << "no answer given: " << state->awaited << " never came";
+            // Whatever came instead would keep the test in its modal run.
+            CloseModalsAfterFailure(nullptr);
         }
     });
 }
+
+Answer Start(std::function<QWidget*()> find, std::function<void(QWidget*)> action,
+             std::string awaited)
+{
+    auto state = std::make_shared<Answer::State>();
+    state->find = std::move(find);
+    state->action = std::move(action);
+    state->awaited = std::move(awaited);
+    Poll(state);
+    return Answer(std::move(state));
+}
 }  // namespace
 
-void WhenModal(std::function<void(QWidget*)> action, QWidget* skip)
+Answer::Answer(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+
+Answer::Answer(Answer&& other) noexcept = default;
+
+Answer& Answer::operator=(Answer&& other) noexcept
+{
+    if (this != &other) {
+        Finish();
+        m_state = std::move(other.m_state);
+    }
+    return *this;
+}
+
+Answer::~Answer()
+{
+    Finish();
+}
+
+bool Answer::Given() const
+{
+    return m_state && m_state->given;
+}
+
+Answer Answer::IfItComes() &&
+{
+    if (m_state) m_state->optional = true;
+    return std::move(*this);
+}
+
+void Answer::Finish()
+{
+    if (!m_state) return;
+    // After a fatal failure the test ended early: the window had no chance to come.
+    if (!m_state->given && !m_state->expired && !m_state->optional &&
+        !::testing::Test::HasFatalFailure())
+        ADD_FAILURE() << "no answer given: " << m_state->awaited << " never came";
+    // The timer that polls holds only a weak reference: it stops with the state.
+    m_state.reset();
+}
+
+Answer WhenModal(std::function<void(QWidget*)> action, QWidget* skip, std::string awaited)
 {
     // A window made after skip has gone may get its address: only the living one is skipped.
     const QPointer<QWidget> skipped(skip);
-    Poll(
+    return Start(
         [skipped]() -> QWidget* {
             QWidget* modal = QApplication::activeModalWidget();
             // A main dialog is a window of its own to the desktop, not a modal one, though it
@@ -63,12 +144,23 @@ void WhenModal(std::function<void(QWidget*)> action, QWidget* skip)
             }
             return modal && modal == skipped.data() ? nullptr : modal;
         },
-        std::move(action), 0);
+        std::move(action), std::move(awaited));
 }
 
-void WhenPopup(std::function<void(QWidget*)> action)
+Answer WhenPopup(std::function<void(QWidget*)> action)
 {
-    Poll([] { return QApplication::activePopupWidget(); }, std::move(action), 0);
+    return Start([] { return QApplication::activePopupWidget(); }, std::move(action),
+                 "a popup menu");
+}
+
+Answer& HeldByTheAnswerGiven()
+{
+    static Answer none;
+    if (!g_giving) {
+        ADD_FAILURE() << "an answer held by the answer given, made outside an answer's action";
+        return none;
+    }
+    return g_giving->held.emplace_back();
 }
 
 bool WaitFor(const std::function<bool()>& condition)

@@ -30,7 +30,7 @@ QLineEdit* EditOf(QWidget* dialog)
 TEST(Dialog, EnterRunsTheExchangeFromTheControlsAndEndsWithOk)
 {
     CTestDlg dlg;
-    WhenModal([](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([](QWidget* dialog) {
         EXPECT_EQ(QApplication::focusWidget(), EditOf(dialog)) << "first tab stop has the focus";
         QTest::keyClicks(EditOf(dialog), "typed");
         QTest::keyClick(EditOf(dialog), Qt::Key_Return);
@@ -49,7 +49,7 @@ TEST(Dialog, EscCloseBoxAndSystemCloseEndWithCancelAndNoExchange)
         [](QWidget* dialog) { QTest::mouseClick(ButtonNamed(dialog, "Cancel"), Qt::LeftButton); },
         [](QWidget* dialog) {
             QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
-            WhenPopup([](QWidget* popup) {
+            testing_support::HeldByTheAnswerGiven() = WhenPopup([](QWidget* popup) {
                 auto* menu = static_cast<QMenu*>(popup);
                 ASSERT_EQ(menu->actions().size(), 2);
                 EXPECT_EQ(menu->actions()[0]->text(), "&Move");
@@ -60,7 +60,7 @@ TEST(Dialog, EscCloseBoxAndSystemCloseEndWithCancelAndNoExchange)
     };
     for (const auto& way : ways) {
         CTestDlg dlg;
-        WhenModal([&way](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&way](QWidget* dialog) {
             QTest::keyClicks(EditOf(dialog), "lost");
             way(dialog);
         });
@@ -74,7 +74,7 @@ TEST(Dialog, AltF4ClosesAsCloseInTheSystemMenuDoes)
 {
     CTestDlg dlg;
     bool asked = false;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
         asked = dlg.m_log.find("[syscommand 61536]") != std::string::npos;
         if (!asked) dialog->close();
@@ -87,7 +87,7 @@ TEST(Dialog, ButtonNotificationReachesTheDialogsMap)
 {
     CTestDlg dlg;
     QString shown;
-    WhenModal([&shown](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&shown](QWidget* dialog) {
         QTest::keyClicks(EditOf(dialog), "typed");
         QTest::mouseClick(ButtonNamed(dialog, "Press"), Qt::LeftButton);
         shown = EditOf(dialog)->text();
@@ -101,7 +101,7 @@ TEST(Dialog, RightClickOnTheBackgroundOpensTheSystemMenuButNotOnAControl)
 {
     CTestDlg dlg;
     bool openedOnButton = false;
-    WhenModal([&openedOnButton](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&openedOnButton](QWidget* dialog) {
         QPushButton* press = ButtonNamed(dialog, "Press");
         QContextMenuEvent onButton(QContextMenuEvent::Mouse, QPoint(2, 2),
                                    press->mapToGlobal(QPoint(2, 2)));
@@ -111,7 +111,8 @@ TEST(Dialog, RightClickOnTheBackgroundOpensTheSystemMenuButNotOnAControl)
         QContextMenuEvent onBackground(QContextMenuEvent::Mouse, background,
                                        dialog->mapToGlobal(background));
         QApplication::sendEvent(dialog, &onBackground);
-        WhenPopup([](QWidget* popup) { static_cast<QMenu*>(popup)->actions().back()->trigger(); });
+        testing_support::HeldByTheAnswerGiven() = WhenPopup(
+            [](QWidget* popup) { static_cast<QMenu*>(popup)->actions().back()->trigger(); });
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_FALSE(openedOnButton);
@@ -122,7 +123,7 @@ TEST(Dialog, StaticTextShowsAmpersandsUnlessPrefixProcessingIsOff)
 {
     CTestDlg dlg;
     QStringList labels;
-    WhenModal([&labels](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&labels](QWidget* dialog) {
         for (QLabel* label : dialog->findChildren<QLabel*>())
             labels << label->text();
         dialog->close();
@@ -134,14 +135,14 @@ TEST(Dialog, StaticTextShowsAmpersandsUnlessPrefixProcessingIsOff)
 TEST(Dialog, SystemMenuTakesAppendedItemsInOrder)
 {
     CTestDlg dlg;
-    WhenModal([&dlg](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&dlg](QWidget* dialog) {
         CMenu* menu = dlg.GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         menu->AppendMenu(MF_SEPARATOR);
         menu->AppendMenu(MF_STRING, 0x0010, "&Extra...");
         EXPECT_EQ(dlg.GetSystemMenu(FALSE), menu) << "the same menu, not a fresh copy";
         QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
-        WhenPopup([dialog](QWidget* popup) {
+        testing_support::HeldByTheAnswerGiven() = WhenPopup([dialog](QWidget* popup) {
             const auto actions = static_cast<QMenu*>(popup)->actions();
             ASSERT_EQ(actions.size(), 4);
             EXPECT_TRUE(actions[2]->isSeparator());
@@ -158,7 +159,7 @@ TEST(Dialog, TextCrossesToQtInTheCodePage)
 {
     CTestDlg dlg;
     QString shown;
-    WhenModal([&dlg, &shown](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&dlg, &shown](QWidget* dialog) {
         dlg.m_strText = "Окно №1"_cp1251;
         dlg.UpdateData(FALSE);
         shown = EditOf(dialog)->text();
@@ -178,13 +179,15 @@ TEST(Dialog, OwnerIsActiveAgainWhenAModalWindowItOwnsGoes)
     CTestDlg dlg;
     bool activeAfterBox = false;
     bool activeAfterDialog = false;
-    WhenModal([&](QWidget* dialog) {
-        WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, dialog);
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+        testing_support::HeldByTheAnswerGiven() =
+            WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, dialog);
         ShowMessageBox(&dlg, "text", "caption", MB_OK);
         activeAfterBox =
             testing_support::WaitFor([dialog] { return QApplication::activeWindow() == dialog; });
         CTestDlg inner;
-        WhenModal([](QWidget* second) { second->close(); }, dialog);
+        testing_support::HeldByTheAnswerGiven() =
+            WhenModal([](QWidget* second) { second->close(); }, dialog);
         inner.DoModal();
         activeAfterDialog =
             testing_support::WaitFor([dialog] { return QApplication::activeWindow() == dialog; });
@@ -215,11 +218,11 @@ TEST(Dialog, AnUnownedDialogOrOneAskingForATaskBarButtonIsAWindowOfItsOwn)
     CTestDlg dlg;
     Placement main, owned, active, appWindow;
     QWindow* mainWindow = nullptr;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         main = PlacementOf(dialog);
         mainWindow = dialog->windowHandle();
         const auto runOver = [dialog](CDialog& inner, Placement& seen) {
-            WhenModal(
+            testing_support::HeldByTheAnswerGiven() = WhenModal(
                 [&seen](QWidget* second) {
                     seen = PlacementOf(second);
                     second->close();
@@ -255,7 +258,7 @@ TEST(Dialog, AMainDialogsTemplatePositionIsItsOuterCorner)
 {
     CDialog dlg(kPlacedDialogId);
     QPoint outerCorner, clientCorner, editAt;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         outerCorner = dialog->frameGeometry().topLeft();
         clientCorner = dialog->geometry().topLeft();
         editAt = EditOf(dialog)->pos();
@@ -270,13 +273,13 @@ TEST(Dialog, AnOwnedDialogsOuterCornerIsWhereItsTemplateSaysFromItsOwnersClientA
 {
     CTestDlg dlg;
     QPoint ownerClient, ownedAt, placedAt, editAt;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         dialog->move(120, 80);
         ownerClient = dialog->mapToGlobal(QPoint(0, 0));
         editAt = EditOf(dialog)->pos();
         const auto outerCornerOf = [dialog](UINT id, CWnd* owner, QPoint& at) {
             CDialog owned(id, owner);
-            WhenModal(
+            testing_support::HeldByTheAnswerGiven() = WhenModal(
                 [&at](QWidget* second) {
                     at = second->frameGeometry().topLeft();
                     second->close();
@@ -301,14 +304,15 @@ TEST(Dialog, AltSpaceShiftF10AndTheMenuKeyOpenTheSystemMenu)
         CTestDlg dlg;
         QStringList items;
         QString typed;
-        WhenModal([&](QWidget* dialog) {
-            WhenPopup([&items, &typed, dialog](QWidget* popup) {
-                for (QAction* action : static_cast<QMenu*>(popup)->actions())
-                    items << action->text();
-                typed = EditOf(dialog)->text();
-                popup->close();
-                dialog->close();
-            });
+        const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+            testing_support::HeldByTheAnswerGiven() =
+                WhenPopup([&items, &typed, dialog](QWidget* popup) {
+                    for (QAction* action : static_cast<QMenu*>(popup)->actions())
+                        items << action->text();
+                    typed = EditOf(dialog)->text();
+                    popup->close();
+                    dialog->close();
+                });
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         });
         dlg.DoModal();
@@ -323,7 +327,8 @@ TEST(Dialog, AltSpaceShiftF10AndTheMenuKeyOpenTheSystemMenu)
 TEST(ModalAnswers, DISABLED_ACheckFailsInsideTheAnswer)
 {
     CTestDlg dlg;
-    WhenModal([](QWidget*) { ADD_FAILURE() << "the check inside the answer failed"; });
+    const auto modalAnswer =
+        WhenModal([](QWidget*) { ADD_FAILURE() << "the check inside the answer failed"; });
     dlg.DoModal();
 }
 

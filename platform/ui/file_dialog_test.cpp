@@ -59,7 +59,7 @@ TEST_F(FileDialog, SaveAsOffersTheFilterFromItsFirstTypeAndReportsTheChoice)
         CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
         QStringList offered;
         QString title;
-        WhenModal([&](QWidget* modal) {
+        const auto modalAnswer = WhenModal([&](QWidget* modal) {
             if (auto* types = modal->findChild<QComboBox*>("fileTypeCombo")) {
                 for (int i = 0; i < types->count(); ++i)
                     offered.append(types->itemText(i));
@@ -88,7 +88,8 @@ TEST_F(FileDialog, SaveAsOffersTheFilterFromItsFirstTypeAndReportsTheChoice)
 TEST_F(FileDialog, CancelChoosesNothing)
 {
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
-    WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    const auto modalAnswer =
+        WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(CString(dlg.m_ofn.lpstrFile), "");
 }
@@ -109,9 +110,9 @@ TEST_F(FileDialog, TheOverwritePromptAsksAboutAnExistingFileAsEntered)
     for (const Case& c : cases) {
         CFileDialog dlg(FALSE, nullptr, nullptr, c.flags, kPictureFilter);
         bool asked = false;
-        WhenModal([&](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&](QWidget* dialog) {
             if (c.answer != QMessageBox::NoButton) {
-                WhenModal(
+                testing_support::HeldByTheAnswerGiven() = WhenModal(
                     [&](QWidget* modal) {
                         auto* box = qobject_cast<QMessageBox*>(modal);
                         asked = box != nullptr;
@@ -119,8 +120,8 @@ TEST_F(FileDialog, TheOverwritePromptAsksAboutAnExistingFileAsEntered)
                         EXPECT_TRUE(box->text().contains("set.gif")) << box->text().toStdString();
                         // No keeps the dialog open for another name; this user then gives up.
                         if (c.answer == QMessageBox::No) {
-                            WhenModal([](QWidget* open) { QTest::keyClick(open, Qt::Key_Escape); },
-                                      box);
+                            testing_support::HeldByTheAnswerGiven() = WhenModal(
+                                [](QWidget* open) { QTest::keyClick(open, Qt::Key_Escape); }, box);
                         }
                         QTest::mouseClick(box->button(c.answer), Qt::LeftButton);
                     },
@@ -139,8 +140,8 @@ TEST_F(FileDialog, TheReplaceQuestionNamesTheFileAsItIsSpelled)
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
     Qt::TextFormat format = Qt::AutoText;
     QString text;
-    WhenModal([&](QWidget* dialog) {
-        WhenModal(
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+        testing_support::HeldByTheAnswerGiven() = WhenModal(
             [&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box) return modal->close(), void();
@@ -159,7 +160,8 @@ TEST_F(FileDialog, TheReplaceQuestionNamesTheFileAsItIsSpelled)
 TEST_F(FileDialog, ANameInCodePage1251ComesBackInItsBytes)
 {
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
-    WhenModal([&](QWidget* modal) { ChooseFile(modal, 4, PathOf("фрактал.png")); });
+    const auto modalAnswer =
+        WhenModal([&](QWidget* modal) { ChooseFile(modal, 4, PathOf("фрактал.png")); });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetPathName(), CString(code_page::FromUtf8(PathOf("фрактал.png").toStdString())));
 }
@@ -168,13 +170,14 @@ TEST_F(FileDialog, ANameTheCodePageCannotSpellIsRefusedAndTheDialogStaysOpen)
 {
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
     QString warning;
-    WhenModal([&](QWidget* dialog) {
-        WhenModal(
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+        testing_support::HeldByTheAnswerGiven() = WhenModal(
             [&, dialog](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box) return modal->close(), void();
                 warning = box->text();
-                WhenModal([&](QWidget* again) { ChooseFile(again, 0, PathOf("plain.png")); }, box);
+                testing_support::HeldByTheAnswerGiven() = WhenModal(
+                    [&](QWidget* again) { ChooseFile(again, 0, PathOf("plain.png")); }, box);
                 QTest::keyClick(box, Qt::Key_Return);
             },
             dialog);
@@ -190,7 +193,7 @@ TEST_F(FileDialog, OpenTakesAFileThatIsThere)
     CreateFile("there.png");
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kPictureFilter);
     QString title;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         title = dialog->windowTitle();
         ChooseFile(dialog, 4, PathOf("there.png"));
     });
@@ -211,11 +214,12 @@ TEST_F(FileDialog, ABoxRightAfterTheDialogIsOwnedByTheWindowInUse)
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
-    WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    const auto modalAnswer =
+        WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     ASSERT_EQ(dlg.DoModal(), IDCANCEL);
     QWidget* activeBetween = QApplication::activeWindow();
     QWidget* owner = nullptr;
-    WhenModal([&](QWidget* box) {
+    const auto modalAnswer2 = WhenModal([&](QWidget* box) {
         owner = box->parentWidget();
         box->close();
     });

@@ -165,7 +165,7 @@ TEST_F(Frame, AnOwnedDialogComesUpBelowTheMenuBar)
 {
     QPoint dialogAt;
     CDialog owned(kTestDialogId, frame);
-    testing_support::WhenModal([&dialogAt](QWidget* dialog) {
+    const auto modalAnswer = testing_support::WhenModal([&dialogAt](QWidget* dialog) {
         dialogAt = dialog->frameGeometry().topLeft();
         dialog->close();
     });

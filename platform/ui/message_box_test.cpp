@@ -28,7 +28,7 @@ TEST(MessageBox, ShowsTheTextAndReturnsTheButtonPressed)
     };
     for (const Case& c : cases) {
         QString text;
-        WhenModal([&](QWidget* modal) {
+        const auto modalAnswer = WhenModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box) {
                 ADD_FAILURE() << "no message box came up";
@@ -47,7 +47,7 @@ TEST(MessageBox, TheTextIsPlainTextNeverMarkup)
 {
     Qt::TextFormat format = Qt::AutoText;
     QString shown;
-    WhenModal([&](QWidget* modal) {
+    const auto modalAnswer = WhenModal([&](QWidget* modal) {
         auto* label = modal->findChild<QLabel*>("qt_msgbox_label");
         if (label) {
             format = label->textFormat();

@@ -66,7 +66,7 @@ TEST_F(ViewDialog, WithNoParentGivenTheMainWindowOwnsItAndIsActiveAgainAfterIt)
 
     CViewDlg dlg;
     QWidget* owner = nullptr;
-    WhenModal([&owner](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&owner](QWidget* dialog) {
         owner = dialog->parentWidget();
         QTest::keyClick(EditOf(dialog), Qt::Key_Escape);
     });
@@ -79,7 +79,7 @@ TEST_F(ViewDialog, WithNoParentGivenTheMainWindowOwnsItAndIsActiveAgainAfterIt)
 TEST_F(ViewDialog, TheMainWindowTakesNoInputWhileItIsUp)
 {
     CViewDlg dlg;
-    WhenModal([this](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([this](QWidget* dialog) {
         QTest::mouseClick(mainWidget->windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
         QTest::keyClick(mainWidget->windowHandle(), Qt::Key_A);
         QTest::keyClick(EditOf(dialog), Qt::Key_Escape);
@@ -136,7 +136,7 @@ TEST_F(ViewDialog, TheEditBoxTextCrossesBothWays)
         dlg.m_strEdit = "before";
         QString shownAtStart;
         QString shownAtEnd;
-        WhenModal([&](QWidget* dialog) {
+        const auto modalAnswer = WhenModal([&](QWidget* dialog) {
             shownAtStart = EditOf(dialog)->text();
             c.user(dialog);
             shownAtEnd = EditOf(dialog)->text();

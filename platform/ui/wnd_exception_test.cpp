@@ -55,10 +55,10 @@ struct Report {
 Report PressAndReadTheReport(CFailingDlg& dlg, QString& textAfter, bool& stayedOpen)
 {
     Report report;
-    WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         QTest::keyClicks(edit, "kept");
-        WhenModal(
+        testing_support::HeldByTheAnswerGiven() = WhenModal(
             [&report](QWidget* box) {
                 auto* message = qobject_cast<QMessageBox*>(box);
                 ASSERT_NE(message, nullptr);

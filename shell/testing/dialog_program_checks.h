@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/testing/modal.h"
+#include "platform/testing/qstring_printing.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/window_bridge.h"
@@ -72,7 +73,7 @@ void ExpectEveryWayEndsIt()
     };
     for (const Way& way : ways) {
         Dlg dlg;
-        testing_support::WhenModal([&way](QWidget* dialog) {
+        const auto modalAnswer = testing_support::WhenModal([&way](QWidget* dialog) {
             EXPECT_NE(QApplication::focusWidget(), nullptr) << way.name;
             way.act(dialog);
         });
@@ -95,30 +96,31 @@ void ExpectAboutItemOpensTheAboutBox(const char* name)
     QString before;
     QString after;
     bool stillUp = false;
-    testing_support::WhenModal([&](QWidget* dialog) {
+    const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
         before = EditTexts(dialog);
-        testing_support::WhenPopup([&, dialog](QWidget* popup) {
-            auto* menu = static_cast<QMenu*>(popup);
-            const QList<QAction*> actions = menu->actions();
-            lastItem = actions.back()->text();
-            separatorBefore = actions.size() >= 2 && actions[actions.size() - 2]->isSeparator();
-            testing_support::WhenModal(
-                [&](QWidget* about) {
-                    aboutCaption = about->windowTitle();
-                    for (QLabel* label : about->findChildren<QLabel*>())
-                        aboutLabels << label->text();
-                    QPushButton* ok = ButtonNamed(about, "OK");
-                    EXPECT_NE(ok, nullptr);
-                    if (ok) QTest::mouseClick(ok, Qt::LeftButton);
-                },
-                dialog);
-            menu->hide();  // a chosen menu goes away before its command runs
-            actions.back()->trigger();
-            menu->close();
-            stillUp = dialog->isVisible() && !QApplication::activeModalWidget();
-            after = EditTexts(dialog);
-            dialog->close();
-        });
+        testing_support::HeldByTheAnswerGiven() =
+            testing_support::WhenPopup([&, dialog](QWidget* popup) {
+                auto* menu = static_cast<QMenu*>(popup);
+                const QList<QAction*> actions = menu->actions();
+                lastItem = actions.back()->text();
+                separatorBefore = actions.size() >= 2 && actions[actions.size() - 2]->isSeparator();
+                testing_support::HeldByTheAnswerGiven() = testing_support::WhenModal(
+                    [&](QWidget* about) {
+                        aboutCaption = about->windowTitle();
+                        for (QLabel* label : about->findChildren<QLabel*>())
+                            aboutLabels << label->text();
+                        QPushButton* ok = ButtonNamed(about, "OK");
+                        EXPECT_NE(ok, nullptr);
+                        if (ok) QTest::mouseClick(ok, Qt::LeftButton);
+                    },
+                    dialog);
+                menu->hide();  // a chosen menu goes away before its command runs
+                actions.back()->trigger();
+                menu->close();
+                stillUp = dialog->isVisible() && !QApplication::activeModalWidget();
+                after = EditTexts(dialog);
+                dialog->close();
+            });
         // Shift+F10, which reaches the dialog also where a window manager keeps Alt+Space.
         QTest::keyClick(dialog, Qt::Key_F10, Qt::ShiftModifier);
     });
@@ -144,7 +146,7 @@ void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
         bool mainWindowWasDialog = false;
         QString shown;
         QString edits;
-        testing_support::WhenModal([&](QWidget* dialog) {
+        const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
             mainWindowWasDialog = dynamic_cast<Dlg*>(app.m_pMainWnd) != nullptr;
             shown = dialog->windowTitle();
             edits = EditTexts(dialog);
@@ -159,9 +161,3 @@ void ExpectStartUpIgnoresTheCommandLine(CWinApp& app, const QString& caption)
 }
 
 }  // namespace dialog_program_checks
-
-// Texts in failure messages as text, not as arrays of characters.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "platform/docview/document.h"
 #include "platform/docview/document_manager.h"
@@ -28,13 +30,15 @@
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/qstring_printing.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
+#include "shell/testing/frame_program_fixture.h"
 
-class DocumentProgram : public ::testing::Test {
+class DocumentProgram : public FrameProgram {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
@@ -94,80 +98,44 @@ protected:
         testing_support::LetIdle();
     }
 
-    QMenu* Menu(const QString& title) const
-    {
-        for (QAction* action : window->menuBar()->actions()) {
-            if (action->text() == title) return action->menu();
-        }
-        return nullptr;
-    }
-
-    // What the pop-up shows while it is open: its items' texts, "-" for a separator.
-    QStringList Items(const QString& title) const
-    {
-        QMenu* menu = Menu(title);
-        if (!menu) return {};
-        menu->popup(window->mapToGlobal(QPoint(10, 10)));
-        QStringList seen;
-        for (QAction* action : menu->actions())
-            seen << (action->isSeparator() ? QString("-") : action->text());
-        menu->hide();
-        return seen;
-    }
-
-    // Chooses the item with that text from the pop-up, as a click on it does, and lets the
-    // program carry the command out.
-    void Choose(const QString& item, const QString& title = "&File")
-    {
-        QMenu* menu = Menu(title);
-        ASSERT_NE(menu, nullptr) << title.toStdString();
-        menu->popup(window->mapToGlobal(QPoint(10, 10)));
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == item) chosen = action;
-        }
-        ASSERT_NE(chosen, nullptr) << item.toStdString();
-        ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
-        // The menu closes and the desktop gives the frame back the activation that the open
-        // menu had; then the command is carried out.
-        menu->hide();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        chosen->trigger();
-        testing_support::LetIdle();
-    }
-
     // The next file dialog is answered with name, a file in the test's folder unless it is a
     // full path, or cancelled when name is empty. What comes up after it is answered by then,
-    // which is given the dialog: the answers it gives skip the dialog.
-    void WhenFileDialogChoose(const QString& name, std::function<void(QWidget* dialog)> then = {},
-                              QWidget* skip = nullptr)
+    // which is given the dialog (the answers it gives skip the dialog) and whose answer is held
+    // as long as this one.
+    using Then = std::function<testing_support::Answer(QWidget*)>;
+    testing_support::Answer WhenFileDialogChoose(const QString& name, Then then = {},
+                                                 QWidget* skip = nullptr)
     {
         const QString path =
             name.isEmpty() || QDir::isAbsolutePath(name) ? name : folder.filePath(name);
-        testing_support::WhenModal(
-            [path, then](QWidget* dialog) {
-                if (then) then(dialog);
+        auto next = std::make_shared<std::optional<testing_support::Answer>>();
+        return testing_support::WhenModal(
+            [path, then, next](QWidget* dialog) {
+                if (then) next->emplace(then(dialog));
                 if (path.isEmpty()) {
                     QTest::keyClick(dialog, Qt::Key_Escape);
                 } else {
                     testing_support::ChooseFile(dialog, 0, path);
                 }
             },
-            skip);
+            skip,
+            path.isEmpty() ? "a file dialog to cancel"
+                           : "a file dialog to choose " + name.toStdString());
     }
-    void WhenFileDialogCancel(QWidget* skip = nullptr)
+    testing_support::Answer WhenFileDialogCancel(QWidget* skip = nullptr)
     {
-        WhenFileDialogChoose(QString(), {}, skip);
+        return WhenFileDialogChoose(QString(), {}, skip);
     }
     // The next message box is answered with the button labelled answer; its text goes to
     // *text when text is given. What comes up after it (a file dialog, another box) is answered
-    // by then, which is given the box: the answers it gives skip the box.
-    void WhenAsked(const QString& answer, QString* text = nullptr,
-                   std::function<void(QWidget* box)> then = {}, QWidget* skip = nullptr)
+    // by then, which is given the box (the answers it gives skip the box) and whose answer is
+    // held as long as this one.
+    testing_support::Answer WhenAsked(const QString& answer, QString* text = nullptr,
+                                      Then then = {}, QWidget* skip = nullptr)
     {
-        testing_support::WhenModal(
-            [answer, text, then](QWidget* modal) {
+        auto next = std::make_shared<std::optional<testing_support::Answer>>();
+        return testing_support::WhenModal(
+            [answer, text, then, next](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box) {
                     ADD_FAILURE() << "no message box came up but "
@@ -177,27 +145,29 @@ protected:
                 if (text) *text = box->text();
                 QPushButton* button = testing_support::ButtonNamed(box, answer);
                 ASSERT_NE(button, nullptr) << answer.toStdString();
-                if (then) then(box);
+                if (then) next->emplace(then(box));
                 QTest::mouseClick(button, Qt::LeftButton);
             },
-            skip);
+            skip, "a message box to answer " + answer.toStdString());
     }
 
     // The next print job writes the PDF file name of the test's folder: the application's printer
     // is set to print to a file, as the Print dialog offers with no printer installed, and the
     // dialog is answered with its Print button.
-    QPrinter& WhenPrintingWritePdf(const QString& name)
+    testing_support::Answer WhenPrintingWritePdf(const QString& name)
     {
         QPrinter& printer = DocumentManager::Of(app).Printer().printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PathOf(name));
-        testing_support::WhenModal([](QWidget* dialog) {
-            QPushButton* print = testing_support::ButtonNamed(dialog, "&Print");
-            ASSERT_NE(print, nullptr);
-            QTest::mouseClick(print, Qt::LeftButton);
-        });
-        return printer;
+        return testing_support::WhenModal(
+            [](QWidget* dialog) {
+                QPushButton* print = testing_support::ButtonNamed(dialog, "&Print");
+                ASSERT_NE(print, nullptr);
+                QTest::mouseClick(print, Qt::LeftButton);
+            },
+            nullptr, "the Print dialog");
     }
+    QPrinter& Printer() const { return DocumentManager::Of(app).Printer().printer; }
 
     // Whether a message box (a question) came up while step ran; one that does is closed.
     bool AskedDuring(const std::function<void()>& step)
@@ -240,7 +210,6 @@ protected:
     QTemporaryDir folder;
     testing_support::QtSettingsKeptAside settings;
     CFrameWnd* frame = nullptr;
-    QMainWindow* window = nullptr;
 };
 
 // A document file as the archive stores a string shorter than 255 bytes: its length, then its
@@ -278,10 +247,4 @@ inline PrintedPage FirstPageOf(const QString& pdf)
                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return printed;
-}
-
-// Texts in failure messages as text, not as arrays of characters.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
 }

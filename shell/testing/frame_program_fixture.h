@@ -1,21 +1,17 @@
 #pragma once
-// Fractal started as the program starts, for the tests: the main frame up, its view, bars and
-// menus within reach, and the frame closed again afterwards.
+// What the tests of every frame program share: the main window's menus as the user sees them
+// while they are open, and their items chosen as a click chooses them.
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTest>
-#include <QToolBar>
+#include <ostream>
+#include <vector>
 
-#include "fractal/childview.h"
-#include "fractal/fractal.h"
 #include "platform/testing/idle.h"
-#include "platform/ui/qt/window_bridge.h"
-#include "platform/ui/status_bar.h"
-#include "shell/mainfrm.h"
+#include "platform/testing/qstring_printing.h"
 
 // One item of a menu as the user sees it while it is open.
 struct ItemSeen {
@@ -32,36 +28,8 @@ inline std::ostream& operator<<(std::ostream& out, const ItemSeen& item)
                << (item.checked ? " checked" : "");
 }
 
-class FractalFrame : public ::testing::Test {
+class FrameProgram : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(theApp.InitInstance());
-        frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
-        ASSERT_NE(frame, nullptr);
-        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
-        ASSERT_NE(window, nullptr);
-        view = dynamic_cast<CChildView*>(frame->GetDlgItem(IDW_PANE_FIRST));
-        ASSERT_NE(view, nullptr);
-        // Small enough that computing the picture takes little time.
-        window->resize(320, 260);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        testing_support::LetIdle();
-    }
-
-    void TearDown() override
-    {
-        if (theApp.m_pMainWnd) theApp.m_pMainWnd->DestroyWindow();
-        testing_support::LetIdle();
-    }
-
-    QWidget* ViewClient() const { return view->m_hWnd->client(); }
-    QToolBar* ToolBar() const { return window->findChild<QToolBar*>(); }
-    CStatusBar* StatusBar() const
-    {
-        return dynamic_cast<CStatusBar*>(frame->GetControlBar(IDW_STATUS_BAR));
-    }
-
     QMenu* Menu(const QString& title) const
     {
         for (QAction* action : window->menuBar()->actions()) {
@@ -70,8 +38,17 @@ protected:
         return nullptr;
     }
 
-    // Opens the pop-up as the user does, takes what it shows and closes it again.
-    std::vector<ItemSeen> Open(const QString& title) const
+    // What the pop-up shows while it is open: its items' texts, "-" for a separator.
+    QStringList Items(const QString& title) const
+    {
+        QStringList texts;
+        for (const ItemSeen& item : ItemsSeen(title))
+            texts << item.text;
+        return texts;
+    }
+
+    // The same with each item's state: greyed, checked.
+    std::vector<ItemSeen> ItemsSeen(const QString& title) const
     {
         QMenu* menu = Menu(title);
         if (!menu) return {};
@@ -86,8 +63,9 @@ protected:
         return seen;
     }
 
-    // Chooses the item with that text from the pop-up, as a click on it does.
-    void Choose(const QString& title, const QString& item) const
+    // Chooses the item with that text from the pop-up, as a click on it does, and lets the
+    // program carry the command out.
+    void Choose(const QString& item, const QString& title = "&File")
     {
         QMenu* menu = Menu(title);
         ASSERT_NE(menu, nullptr) << title.toStdString();
@@ -97,12 +75,15 @@ protected:
             if (action->text() == item) chosen = action;
         }
         ASSERT_NE(chosen, nullptr) << item.toStdString();
-        chosen->trigger();
+        ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
+        // The menu closes and the desktop gives the frame back the activation that the open
+        // menu had; then the command is carried out.
         menu->hide();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        chosen->trigger();
         testing_support::LetIdle();
     }
 
-    CMainFrame* frame = nullptr;
     QMainWindow* window = nullptr;
-    CChildView* view = nullptr;
 };

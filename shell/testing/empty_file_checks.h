@@ -3,7 +3,7 @@
 // way: Save and Save As write empty files, Open of any file changes the title and nothing else,
 // New keeps the text, and Exit ends the program without a question. Included by the programs'
 // *_test.cpp files only.
-#include "shell/document_program_fixture.h"
+#include "shell/testing/document_program_fixture.h"
 
 class EmptyFileProgram : public DocumentProgram {
 protected:
@@ -18,11 +18,11 @@ protected:
         const QByteArray text = Text();
         ASSERT_FALSE(text.isEmpty()) << "the test puts some text in first";
 
-        WhenFileDialogChoose("saved");
+        const auto fileAnswer = WhenFileDialogChoose("saved");
         Choose("&Save\tCtrl+S");
         EXPECT_EQ(Bytes("saved"), QByteArray());
         EXPECT_EQ(Caption(), "saved - " + m_name);
-        WhenFileDialogChoose("saved as");
+        const auto fileAnswer2 = WhenFileDialogChoose("saved as");
         Choose("Save &As...");
         EXPECT_EQ(Bytes("saved as"), QByteArray());
         EXPECT_EQ(Caption(), "saved as - " + m_name);
@@ -38,7 +38,7 @@ protected:
         };
         for (const auto& [name, bytes] : files) {
             WriteFile(name, bytes);
-            WhenFileDialogChoose(name);
+            const auto fileAnswer3 = WhenFileDialogChoose(name);
             Choose("&Open...\tCtrl+O");
             EXPECT_EQ(Text(), text) << name;
             EXPECT_EQ(Caption(), name + (" - " + m_name)) << name;
