@@ -54,7 +54,9 @@ bool IsReplaceable(FileKind kind)
 // save whether the file is left over from one that never finished.
 std::string TemporaryPrefix(const std::string& name)
 {
-    return "." + name.substr(0, 200) + ".";
+    std::string prefix(1, '.');
+    prefix.append(name, 0, 200).push_back('.');
+    return prefix;
 }
 
 // The process of a temporary file's name that begins with prefix ("<process>.<count>.tmp"

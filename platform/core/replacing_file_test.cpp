@@ -312,10 +312,11 @@ TEST_F(ReplacingFileTest, ThePathAsLongAsAPathMayBeIsReplaced)
 {
     std::string path = m_folder.string();
     while (path.size() + 1 + 200 + 1 + 20 < PATH_MAX - 1) {
-        path += "/" + std::string(200, 'd');
+        path.append(1, '/').append(200, 'd');
         ASSERT_TRUE(fs::create_directory(path));
     }
-    path += "/" + std::string(PATH_MAX - 1 - path.size() - 1, 'n');
+    const std::size_t nameLength = PATH_MAX - 1 - path.size() - 1;
+    path.append(1, '/').append(nameLength, 'n');
     ASSERT_EQ(path.size(), std::size_t(PATH_MAX - 1));
     std::ofstream(path) << "old";
     ASSERT_EQ(Contents(path), "old") << "a path that opens";

@@ -31,7 +31,7 @@ public:
         while (m_server.waitForReadyRead(10000)) {
             m_output += m_server.readAllStandardOutput();
             if (m_output.endsWith('\n')) {
-                m_name = ":" + m_output.trimmed().toStdString();
+                m_name = m_output.trimmed().prepend(':').toStdString();
                 return;
             }
         }
