@@ -196,9 +196,11 @@ Ends the options: an argument after it is a file name, even when it starts with 
 .TP
 .I FILE
 The document to open at start.]])
+        set(man_other_arguments "Other options are skipped with a line on standard error.")
     else()
         set(man_synopsis "")
         set(man_file_options "")
+        set(man_other_arguments "Any other argument is ignored.")
     endif()
     set(page ${PROJECT_BINARY_DIR}/man/${command}.1)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/manual-page.1.in ${page} @ONLY)

@@ -1,7 +1,7 @@
 // Draws a program's SVG icon as the PNG files of the desktop's icon theme, one per edge length,
-// so that the scalable picture stays the one source of every size.
+// so that the scalable picture stays the one source of every size. The icons are drawn from shapes
+// alone, without text, so no application object (and no font or display) is needed.
 //   svg_icon_renderer SVG EDGE FILE [EDGE FILE ...]
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -23,10 +23,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s SVG EDGE FILE [EDGE FILE ...]\n", argv[0]);
         return 2;
     }
-    // The pictures are drawn off screen; Qt sees no arguments beyond the tool's name.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    const QGuiApplication qt(qtArgc, argv);
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
     if (!svg.isValid()) {
         std::fprintf(stderr, "%s: %s is not an SVG picture\n", argv[0], argv[1]);
