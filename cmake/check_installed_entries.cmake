@@ -1,22 +1,33 @@
 # Checks an installed suite under PREFIX: every program in PROGRAMS (comma-separated) has a menu
-# entry, every entry passes desktop-file-validate and names an installed command, its own window
-# class and an icon at every size in ICON_SIZES (comma-separated), and every icon file of the
-# hicolor theme is a PNG of the size its folder names. All faults are reported, then the run
-# fails.
-#   cmake -DPREFIX=... -DPROGRAMS=... -DCOMMAND_PREFIX=... -DICON_SIZES=... -P this-file
-foreach(variable PREFIX PROGRAMS COMMAND_PREFIX ICON_SIZES)
+# entry, a software-centre entry (metainfo) and a compressed manual page; every menu entry passes
+# desktop-file-validate, has a generic name and keywords, names an installed command (taking a
+# file for the DOCUMENT_PROGRAMS), its own window class, an icon at every size in ICON_SIZES
+# (comma-separated) and a scalable one; every metainfo file passes appstreamcli validate and
+# names its menu entry; every icon file of the hicolor theme is a PNG of the size its folder
+# names; the package's documents DOC_DIR (copyright, changelog.gz) are there. All faults are
+# reported, then the run fails.
+#   cmake -DPREFIX=... -DPROGRAMS=... -DDOCUMENT_PROGRAMS=... -DCOMMAND_PREFIX=... -DICON_SIZES=...
+#         -DDOC_DIR=share/doc/PACKAGE -P this-file
+cmake_minimum_required(VERSION 3.25)
+foreach(variable PREFIX PROGRAMS DOCUMENT_PROGRAMS COMMAND_PREFIX ICON_SIZES DOC_DIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "${variable} is not given")
     endif()
 endforeach()
 string(REPLACE "," ";" programs "${PROGRAMS}")
+string(REPLACE "," ";" document_programs "${DOCUMENT_PROGRAMS}")
 string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
 set(applications ${PREFIX}/share/applications)
+set(metainfo_dir ${PREFIX}/share/metainfo)
 set(hicolor ${PREFIX}/share/icons/hicolor)
 
 find_program(validator desktop-file-validate)
 if(NOT validator)
     message(FATAL_ERROR "desktop-file-validate is missing (Debian package desktop-file-utils)")
+endif()
+find_program(appstreamcli appstreamcli)
+if(NOT appstreamcli)
+    message(FATAL_ERROR "appstreamcli is missing (Debian package appstream)")
 endif()
 
 set(faults)
@@ -30,11 +41,56 @@ function(entry_value text key out)
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
+# A gzip file starts with the bytes 1f 8b.
+function(is_gzip file out)
+    set(${out} FALSE PARENT_SCOPE)
+    if(EXISTS ${file})
+        file(READ ${file} magic LIMIT 2 HEX)
+        if(magic STREQUAL "1f8b")
+            set(${out} TRUE PARENT_SCOPE)
+        endif()
+    endif()
+endfunction()
+
+# The menu entries that the metainfo files name.
+set(launched)
+file(GLOB metainfo_files ${metainfo_dir}/*.metainfo.xml)
+foreach(metainfo IN LISTS metainfo_files)
+    get_filename_component(metainfo_name ${metainfo} NAME)
+    execute_process(COMMAND ${appstreamcli} validate --no-net ${metainfo}
+        RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(NOT status EQUAL 0 OR said MATCHES "(^|\n)[EW]: ")
+        string(STRIP "${said}" said)
+        fault("${metainfo_name} fails appstreamcli validate: ${said}")
+    endif()
+    file(READ ${metainfo} text)
+    string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" found "${text}")
+    list(APPEND launched "${CMAKE_MATCH_1}")
+endforeach()
+
 foreach(program IN LISTS programs)
-    if(NOT EXISTS ${applications}/${COMMAND_PREFIX}${program}.desktop)
-        fault("program ${program} has no menu entry ${COMMAND_PREFIX}${program}.desktop")
+    set(command ${COMMAND_PREFIX}${program})
+    if(NOT EXISTS ${applications}/${command}.desktop)
+        fault("program ${program} has no menu entry ${command}.desktop")
+    endif()
+    if(NOT "${command}.desktop" IN_LIST launched)
+        fault("program ${program} has no metainfo file naming ${command}.desktop")
+    endif()
+    is_gzip(${PREFIX}/share/man/man1/${command}.1.gz compressed)
+    if(NOT compressed)
+        fault("program ${program} has no compressed manual page man1/${command}.1.gz")
     endif()
 endforeach()
+
+foreach(document IN ITEMS copyright changelog.gz)
+    if(NOT EXISTS ${PREFIX}/${DOC_DIR}/${document})
+        fault("the package has no ${DOC_DIR}/${document}")
+    endif()
+endforeach()
+is_gzip(${PREFIX}/${DOC_DIR}/changelog.gz compressed)
+if(EXISTS ${PREFIX}/${DOC_DIR}/changelog.gz AND NOT compressed)
+    fault("${DOC_DIR}/changelog.gz is not compressed")
+endif()
 
 file(GLOB entries ${applications}/*.desktop)
 if(NOT entries)
@@ -50,8 +106,22 @@ foreach(entry IN LISTS entries)
     endif()
 
     file(READ ${entry} text)
+    entry_value("${text}" Name name)
+    entry_value("${text}" GenericName generic_name)
+    if(generic_name STREQUAL "" OR generic_name STREQUAL name)
+        fault("${entry_name} has no generic name beside its name: GenericName=${generic_name}")
+    endif()
+    entry_value("${text}" Keywords keywords)
+    if(keywords STREQUAL "")
+        fault("${entry_name} has no keywords")
+    endif()
+
     entry_value("${text}" Exec exec)
     string(REGEX REPLACE " .*" "" command "${exec}")
+    string(REPLACE "${COMMAND_PREFIX}" "" program "${command}")
+    if(program IN_LIST document_programs AND NOT exec STREQUAL "${command} %f")
+        fault("${entry_name} takes no file: Exec=${exec}")
+    endif()
     set(program_file ${PREFIX}/bin/${command})
     execute_process(COMMAND test -f ${program_file} -a -x ${program_file} RESULT_VARIABLE status)
     if(command STREQUAL "" OR NOT status EQUAL 0)
@@ -70,10 +140,19 @@ foreach(entry IN LISTS entries)
             fault("${entry_name} names no installed icon of ${edge} pixels: Icon=${icon}")
         endif()
     endforeach()
+    set(scalable ${hicolor}/scalable/apps/${icon}.svg)
+    set(svg "")
+    if(EXISTS ${scalable})
+        file(READ ${scalable} svg)
+    endif()
+    if(NOT svg MATCHES "<svg[ \n]")
+        fault("${entry_name} names no installed scalable icon: Icon=${icon}")
+    endif()
 endforeach()
 
 # A PNG starts with its signature and then the IHDR chunk: width and height, 4 bytes each.
 file(GLOB_RECURSE pictures RELATIVE ${hicolor} ${hicolor}/*)
+list(FILTER pictures EXCLUDE REGEX "^scalable/")
 foreach(picture IN LISTS pictures)
     string(REGEX MATCH "^([0-9]+)x([0-9]+)/" folder "${picture}")
     set(wanted "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
