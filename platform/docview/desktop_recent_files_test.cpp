@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QProcess>
 #include <QUrl>
+#include <cerrno>
 
 #include "platform/core/testing/scratch_folder.h"
 #include "platform/testing/qstring_printing.h"
 
 namespace {
-// GLib's bookmark-file reader and writer, called from Python through ctypes: "seed XBEL FILE"
-// writes a list with FILE opened by gedit, "read XBEL" prints a line "uri<TAB>application<TAB>
-// command line for the uri<TAB>count<TAB>title" for each program of each entry.
+// GLib's bookmark-file reader and writer, called from Python through ctypes: "seed XBEL FILE..."
+// writes a list with each FILE opened by gedit and titled, "read XBEL" prints a line
+// "uri<TAB>application<TAB> command line for the uri<TAB>count<TAB>title" for each program of each
+// entry.
 constexpr const char* kGLibBookmarks = R"(
 import ctypes, sys
 glib = ctypes.CDLL("libglib-2.0.so.0")
@@ -35,9 +39,10 @@ for name, result, arguments in [
 bookmarks = glib.g_bookmark_file_new()
 xbel = sys.argv[2].encode()
 if sys.argv[1] == "seed":
-    uri = glib.g_filename_to_uri(sys.argv[3].encode(), None, None)
-    glib.g_bookmark_file_add_application(bookmarks, uri, b"gedit", b"gedit %u")
-    glib.g_bookmark_file_set_title(bookmarks, uri, b"Other notes")
+    for name in sys.argv[3:]:
+        uri = glib.g_filename_to_uri(name.encode(), None, None)
+        glib.g_bookmark_file_add_application(bookmarks, uri, b"gedit", b"gedit %u")
+        glib.g_bookmark_file_set_title(bookmarks, uri, b"Notes of gedit")
     sys.exit(0 if glib.g_bookmark_file_to_file(bookmarks, xbel, None) else 1)
 if not glib.g_bookmark_file_load_from_file(bookmarks, xbel, None):
     sys.exit("GLib cannot read " + sys.argv[2])
@@ -72,14 +77,18 @@ QString Uri(const std::string& path)
     return QUrl::fromLocalFile(QString::fromStdString(path)).toString(QUrl::FullyEncoded);
 }
 
-TEST(DesktopRecentFiles, GLibReadsOurEntryBesideAnotherProgramsWhichIsKept)
+// Another program has used one file alone and one file that we use too: its entries stay as they
+// were, and ours join the shared file's entry.
+TEST(DesktopRecentFiles, GLibReadsOurEntriesBesideAnotherProgramsWhichAreKept)
 {
     const scratch::ScratchFolder folder("recently_used");
     const QString xbel = QString::fromStdString(folder / "recently-used.xbel");
     const std::string other = folder / "other.txt";
     const std::string ours = folder / "my notes, 100%";
     int seeded = -1;
-    ASSERT_EQ(RunGLib({"seed", xbel, QString::fromStdString(other)}, &seeded), "");
+    ASSERT_EQ(RunGLib({"seed", xbel, QString::fromStdString(other), QString::fromStdString(ours)},
+                      &seeded),
+              "");
     ASSERT_EQ(seeded, 0);
 
     const desktop_recent_files::Application writer{"docview-writer", "docview-writer %f"};
@@ -89,13 +98,50 @@ TEST(DesktopRecentFiles, GLibReadsOurEntryBesideAnotherProgramsWhichIsKept)
                                           {"docview-key", "docview-key %f"}));
 
     const QStringList lines = RunGLib({"read", xbel}).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, QStringList({Uri(other) + "\tgedit\tgedit " + Uri(other) + "\t1\tOther notes",
-                                  Uri(ours) + "\tdocview-writer\tdocview-writer " +
-                                      QString::fromStdString(ours) + "\t2\t",
-                                  Uri(ours) + "\tdocview-key\tdocview-key " +
-                                      QString::fromStdString(ours) + "\t1\t"}));
+    const QString title = "\tNotes of gedit";
+    const QString oursAsTyped = QString::fromStdString(ours);
+    EXPECT_EQ(
+        lines,
+        QStringList({Uri(other) + "\tgedit\tgedit " + Uri(other) + "\t1" + title,
+                     Uri(ours) + "\tgedit\tgedit " + Uri(ours) + "\t1" + title,
+                     Uri(ours) + "\tdocview-writer\tdocview-writer " + oursAsTyped + "\t2" + title,
+                     Uri(ours) + "\tdocview-key\tdocview-key " + oursAsTyped + "\t1" + title}));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"recently-used.xbel"})
         << "no lock or temporary file stays";
+}
+
+// Programs entering files at the same time wait for one another: no program's entry is lost.
+TEST(DesktopRecentFiles, ProgramsAddingAtOnceLoseNoEntry)
+{
+    const scratch::ScratchFolder folder("recently_used");
+    const QString xbel = QString::fromStdString(folder / "recently-used.xbel");
+    constexpr int kPrograms = 6;
+    constexpr int kUses = 5;
+    std::vector<pid_t> programs;
+    for (int program = 0; program < kPrograms; ++program) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const QString file =
+                QString::fromStdString(folder / ("notes" + std::to_string(program)));
+            bool added = true;
+            for (int use = 0; use < kUses; ++use)
+                added = desktop_recent_files::Add(xbel, file,
+                                                  {"docview-writer", "docview-writer %f"}) &&
+                        added;
+            _exit(added ? 0 : 1);
+        }
+        programs.push_back(child);
+    }
+    for (const pid_t program : programs) {
+        int status = 0;
+        while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+        }
+        EXPECT_TRUE(scratch::ExitedWith(status, 0));
+    }
+    const QStringList lines = RunGLib({"read", xbel}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), kPrograms) << lines.join('\n').toStdString();
+    for (const QString& line : lines)
+        EXPECT_EQ(line.section('\t', 3, 3), QString::number(kUses)) << line.toStdString();
 }
 
 TEST(DesktopRecentFiles, AListNotInTheFormatIsLeftAsItIs)
