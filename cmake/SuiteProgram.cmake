@@ -35,14 +35,30 @@ function(suite_library lib)
     endif()
 endfunction()
 
-# suite_program(NAME [DEPENDS lib...]): library NAME_lib, executable NAME, tests NAME_test, and
-# the program's installed command, menu entry and icons (cmake/ProgramInstall.cmake).
+# suite_program(NAME [TAKES_FILE] [DEPENDS lib...]): library NAME_lib, executable NAME, tests
+# NAME_test, and the program's installed command, menu entry and icons
+# (cmake/ProgramInstall.cmake). TAKES_FILE: the program opens the document its command line
+# names. The executable carries who it is on the command line, written from the programs' table.
 function(suite_program name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "TAKES_FILE" "" "DEPENDS" ${ARGN})
     # The tests of a program print through its view into PDF files.
     suite_library(${name}_lib WHOLE TESTS ${name} DEPENDS shell ${ARG_DEPENDS}
         TEST_DEPENDS Qt6::Widgets Qt6::PrintSupport Qt6::Test)
-    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    set(identity_command "${SUITE_COMMAND_PREFIX}${name}")
+    set(identity_shows "${suite_comment_${name}}")
+    set(identity_version "${PROJECT_VERSION}")
+    if(ARG_TAKES_FILE)
+        set(identity_takes_file true)
+    else()
+        set(identity_takes_file false)
+    endif()
+    set(identity ${CMAKE_CURRENT_BINARY_DIR}/program_identity.cpp)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_identity.cpp.in ${identity} @ONLY)
+    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${identity})
     target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
+    add_test(NAME CommandLine.${name}.HelpAndVersionWithoutADisplay
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DCOMMAND=${identity_command}
+            -DVERSION=${identity_version} -DTAKES_FILE=${identity_takes_file}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_help_and_version.cmake)
     suite_install_program(${name})
 endfunction()

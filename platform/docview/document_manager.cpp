@@ -1,9 +1,11 @@
 #include "platform/docview/document_manager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "platform/docview/desktop_recent_files.h"
 #include "platform/docview/document.h"
 #include "platform/docview/print_job.h"
 #include "platform/docview/print_preview.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/qt/modal_owner.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"
@@ -151,6 +154,13 @@ CDocument* DocumentManager::OpenDocumentFile(LPCTSTR lpszFileName)
 void DocumentManager::AddToRecentFileList(LPCTSTR lpszPathName)
 {
     if (m_pRecentFileList) m_pRecentFileList->Add(lpszPathName);
+    const QString command = QString::fromStdString(
+        RegisteredProgramIdentity(
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())
+            .command);
+    // A list that cannot be read or written stays as it is, and the program goes on.
+    desktop_recent_files::Add(desktop_recent_files::ListPath(), qt_bridge::ToQt(lpszPathName),
+                              {command, command + " %f"});
 }
 
 printing::SharedPrinter& DocumentManager::Printer()

@@ -36,6 +36,7 @@ public:
 
     // Opens the file in the first template; null when cancelled or failed.
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // Into the program's recent-file list and the desktop's list of recently used files.
     void AddToRecentFileList(LPCTSTR lpszPathName);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 

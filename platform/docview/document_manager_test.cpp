@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include "platform/docview/desktop_recent_files.h"
 #include "platform/docview/doc_template.h"
 #include "platform/docview/document_manager.h"
 #include "platform/docview/testing/note_document.h"
@@ -109,6 +111,14 @@ TEST_F(OpenDocuments, TheFileOfTheOpenDocumentIsShownNotReadAgainUnderAnyOfItsNa
     EXPECT_EQ(documents().OpenDocumentFile(qt_bridge::FromQt(PathOf("other"))), open);
     EXPECT_EQ(CNoteDoc::s_reads, 2);
     EXPECT_EQ(CNoteDoc::s_questions, 1);
+}
+
+TEST_F(OpenDocuments, AnOpenedDocumentEntersTheDesktopsRecentlyUsedFiles)
+{
+    ASSERT_NE(documents().OpenDocumentFile(qt_bridge::FromQt(PathOf("notes"))), nullptr);
+    QFile list(desktop_recent_files::ListPath());
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << list.fileName().toStdString();
+    EXPECT_TRUE(list.readAll().contains(QUrl::fromLocalFile(PathOf("notes")).toEncoded()));
 }
 
 TEST_F(OpenDocuments, ACommandLineNameOutsideTheCodePageIsRefusedWithItsOwnSpelling)

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
@@ -75,6 +76,20 @@ void CheckOutputFileBeforeQt(QPrintDialog& dialog)
         QMetaObject::invokeMethod(&dialog, "_q_checkFields");
     });
 }
+// Print to File proposes the job's name with ".pdf" in place of its extension ("notes.txt" gives
+// "notes.pdf"), in the folder that Qt proposes. Qt does so itself on X11 alone; a name the user
+// chose for an earlier job stays.
+void ProposeOutputFileAfterTheJob(QPrintDialog& dialog, const QPrinter& printer)
+{
+    auto* outputFile = dialog.findChild<QLineEdit*>("filename");
+    if (!outputFile || !printer.outputFileName().isEmpty() || printer.docName().isEmpty()) return;
+    const QString proposed = outputFile->text();
+    const QString folder =
+        proposed.isEmpty() || proposed.endsWith('/') ? proposed : QFileInfo(proposed).path() + '/';
+    const QString name = printer.docName();
+    const qsizetype period = name.lastIndexOf('.');
+    outputFile->setText(folder + (period > 0 ? name.left(period) : name) + ".pdf");
+}
 }  // namespace
 
 QPrinter& printing::ApplicationPrinter()
@@ -87,12 +102,17 @@ QPrinter& printing::ApplicationPrinter()
 bool printing::PreparePrinter(CView& view, CPrintInfo& info)
 {
     QPrinter& printer = ApplicationPrinter();
+    // The job is named after the document: the print queue shows it, Print to File proposes
+    // it with ".pdf" and a PDF carries it as its title.
+    const CDocument* document = view.GetDocument();
+    printer.setDocName(document ? qt_bridge::ToQt(document->GetTitle()) : QString());
     printer.setFromTo(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     if (info.m_bDirect || info.m_bPreview) return true;
     const ModalOwner owner(qt_bridge::WidgetOf(view.m_hWnd));
     QPrintDialog dialog(&printer, owner.widget() ? owner.widget()->window() : nullptr);
     dialog.setMinMax(static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()));
     CheckOutputFileBeforeQt(dialog);
+    ProposeOutputFileAfterTheJob(dialog, printer);
     return dialog.exec() == QDialog::Accepted;
 }
 

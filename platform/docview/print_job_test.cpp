@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "platform/core/testing/scratch_folder.h"
 #include "platform/docview/print_job.h"
+#include "platform/docview/testing/note_document.h"
 #include "platform/docview/view.h"
 #include "platform/testing/modal.h"
 
@@ -118,5 +121,42 @@ TEST(PrintJob, ThePrintDialogRefusesAnOutputFileThatIsAPipeAndStaysUp)
                   ": it is not a regular file but a device, a pipe or another special file.");
     EXPECT_TRUE(stayedUp) << "for another name";
     EXPECT_EQ(scratch::IdentityOf(pipe).mode & S_IFMT, S_IFIFO);
+}
+// The job carries the document's title: Print to File proposes it as the PDF's name, and the PDF
+// written has it as its title.
+TEST(PrintJob, IsNamedAfterTheDocument)
+{
+    const scratch::ScratchFolder folder("print_name");
+    CNoteDoc document;
+    document.SetTitle("notes.txt");
+    BlankView view;
+    document.AddView(&view);
+    QString proposed;
+    const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
+        if (auto* outputFile = dialog->findChild<QLineEdit*>("filename"))
+            proposed = outputFile->text();
+        dialog->close();
+    });
+    CPrintInfo info;
+    EXPECT_FALSE(printing::PreparePrinter(view, info));
+    EXPECT_TRUE(proposed.endsWith("/notes.pdf")) << proposed.toStdString();
+
+    document.SetTitle("notes of today");
+    const std::string printed = folder / "printed.pdf";
+    QPrinter& printer = printing::ApplicationPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printed));
+    info.m_bDirect = TRUE;
+    ASSERT_TRUE(printing::PreparePrinter(view, info));
+    printing::PrintPages(view, info);
+    printer.setOutputFileName(QString());
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {QString::fromStdString(printed)});
+    ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+    const QString properties = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(properties.contains(
+        QRegularExpression("^Title: +notes of today$", QRegularExpression::MultilineOption)))
+        << properties.toStdString();
+    document.RemoveView(&view);
 }
 }  // namespace

@@ -1,10 +1,12 @@
 // The main of every test binary: a QApplication on the offscreen platform (unless the caller
-// chose another) with settings in the test folder of QStandardPaths, then GoogleTest, with every
-// test checked for the windows it leaves open.
+// chose another) with settings in the test folder of QStandardPaths and the desktop's data in a
+// folder of its own, then GoogleTest, with every test checked for the windows it leaves open.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "platform/testing/windows_left_open.h"
@@ -15,6 +17,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Settings go to a folder of the tests' own, never to the user's.
     QStandardPaths::setTestModeEnabled(true);
+    // So does the desktop's list of recently used files, which the documents opened enter.
+    const QTemporaryDir dataHome;
+    setenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()).constData(), 1);
     testing::InitGoogleTest(&argc, argv);
     testing_support::FailTestsThatLeaveWindowsOpen();
     return RUN_ALL_TESTS();

@@ -4,13 +4,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/ui/messages.h"
 #include "platform/ui/qt/modal_owner.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/winapp.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -40,6 +43,38 @@ QMessageBox::StandardButton AskOver(QFileDialog& dialog, const QString& text,
     if (buttons & QMessageBox::No) box.setDefaultButton(QMessageBox::No);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+// The folder where the user last chose a file in this program, kept in the program's settings.
+// A program without a settings key (a test of the class library) keeps none.
+class LastFolder {
+public:
+    LastFolder()
+    {
+        const CWinApp* app = CurrentApp();
+        if (app && !app->m_strRegistryKey.IsEmpty())
+            m_settings.emplace(qt_bridge::ToQt(app->m_strRegistryKey),
+                               qt_bridge::ToQt(app->m_strAppName));
+    }
+
+    // Empty when none is kept or it has gone since.
+    QString Read() const
+    {
+        if (!m_settings) return {};
+        const QString folder = m_settings->value(kKey).toString();
+        return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    }
+
+    void Keep(const QString& chosenFile)
+    {
+        if (!m_settings) return;
+        m_settings->setValue(kKey, QFileInfo(chosenFile).absolutePath());
+        m_settings->sync();
+    }
+
+private:
+    static constexpr const char* kKey = "File Dialogs/Last Folder";
+    std::optional<QSettings> m_settings;
+};
 
 }  // namespace
 
@@ -82,8 +117,12 @@ INT_PTR CFileDialog::DoModal()
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     if (m_ofn.lpstrTitle != nullptr) dialog.setWindowTitle(qt_bridge::ToQt(m_ofn.lpstrTitle));
-    if (m_ofn.lpstrInitialDir != nullptr)
+    LastFolder lastFolder;
+    if (m_ofn.lpstrInitialDir != nullptr) {
         dialog.setDirectory(qt_bridge::ToQt(m_ofn.lpstrInitialDir));
+    } else if (const QString folder = lastFolder.Read(); !folder.isEmpty()) {
+        dialog.setDirectory(folder);
+    }
     const QStringList filters = NameFilters(m_ofn.lpstrFilter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -119,6 +158,7 @@ INT_PTR CFileDialog::DoModal()
             continue;
         }
         SetFile(path);
+        lastFolder.Keep(chosen);
         m_ofn.nFilterIndex = DWORD(filters.indexOf(dialog.selectedNameFilter()) + 1);
         return IDOK;
     }

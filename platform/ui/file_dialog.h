@@ -23,8 +23,9 @@ struct OPENFILENAME {
     // The full path, in the dialog's own buffer: the initial name before, the chosen file after.
     LPTSTR lpstrFile = nullptr;
     DWORD nMaxFile = 0;
-    LPCTSTR lpstrInitialDir = nullptr;  // null: the current folder
-    LPCTSTR lpstrTitle = nullptr;       // null: "Save As" or "Open"
+    // null: the folder of the file last chosen in this program, else the current folder
+    LPCTSTR lpstrInitialDir = nullptr;
+    LPCTSTR lpstrTitle = nullptr;  // null: "Save As" or "Open"
     DWORD Flags = 0;
     WORD nFileOffset = 0;  // where the file name starts in lpstrFile
     // Where the extension starts in lpstrFile, after its period; 0 when the file name has none

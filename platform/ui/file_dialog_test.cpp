@@ -16,8 +16,10 @@
 #include "platform/core/code_page.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/modal.h"
+#include "platform/testing/qstring_printing.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/winapp.h"
 
 using testing_support::ChooseFile;
 using testing_support::WhenModal;
@@ -227,6 +229,49 @@ TEST_F(FileDialog, ABoxRightAfterTheDialogIsOwnedByTheWindowInUse)
     EXPECT_EQ(owner, &frame) << "active in between: " << activeBetween;
     EXPECT_TRUE(
         testing_support::WaitFor([&frame] { return QApplication::activeWindow() == &frame; }));
+}
+
+// A program's dialogs open where its user last chose a file, also after a restart, and not where
+// another program's user did; a folder named by the caller wins.
+TEST_F(FileDialog, OpensInTheFolderLastUsedInThisProgram)
+{
+    CWinApp& app = *CurrentApp();
+    const CString keptKey = app.m_strRegistryKey;
+    const CString keptName = app.m_strAppName;
+    app.m_strRegistryKey = "Folder Test";
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("pictures"));
+    const QString pictures = PathOf("pictures");
+    const auto folderShown = [](CFileDialog& dlg) {
+        QString shown;
+        const auto modalAnswer = WhenModal([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                shown = dialog->directory().absolutePath();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        dlg.DoModal();
+        return shown;
+    };
+
+    app.m_strAppName = "Writer";
+    {
+        CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+        const auto modalAnswer =
+            WhenModal([&](QWidget* modal) { ChooseFile(modal, 1, pictures + "/set.bmp"); });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+    }
+    CFileDialog open(TRUE, nullptr, nullptr, OFN_HIDEREADONLY);
+    EXPECT_EQ(folderShown(open), pictures);
+    CFileDialog named(TRUE, nullptr, nullptr, OFN_HIDEREADONLY);
+    const CString elsewhere(m_folder.path().toStdString());
+    named.m_ofn.lpstrInitialDir = elsewhere;
+    EXPECT_EQ(folderShown(named), m_folder.path());
+
+    app.m_strAppName = "Key";
+    CFileDialog other(TRUE, nullptr, nullptr, OFN_HIDEREADONLY);
+    EXPECT_NE(folderShown(other), pictures);
+
+    app.m_strRegistryKey = keptKey;
+    app.m_strAppName = keptName;
 }
 
 }  // namespace

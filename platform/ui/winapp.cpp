@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
+#include <iostream>
 
 #include "platform/core/file_size_signal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/program_options.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/qt_translations.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/wnd.h"
 
@@ -164,18 +168,35 @@ void EnableControlHosting() {}
 
 int RunApplication(int argc, char* argv[])
 {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    // Decided before Qt is started: --help and --version need no display.
+    const ProgramIdentity program = RegisteredProgramIdentity(
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "program");
+    const ProgramOptions options = ParseProgramOptions(program, arguments);
+    if (options.action == ProgramOptions::Action::Help) {
+        std::cout << UsageText(program) << std::flush;
+        return 0;
+    }
+    if (options.action == ProgramOptions::Action::Version) {
+        std::cout << VersionText(program) << std::flush;
+        return 0;
+    }
+    for (const std::string& notice : options.notices)
+        std::cerr << notice << '\n';
+
     // Qt sees the program's name alone: its own options (-style, -reverse, ...) would otherwise
     // change every program, and the arguments are the program's.
     static int qtArgc = 1;
     static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("program"), nullptr};
     QApplication qt(qtArgc, qtArgv);
+    const auto translations = qt_bridge::InstallQtTranslations(QLocale::system());
     CWinApp* app = CurrentApp();
     if (!app) return 1;
     if (app->m_strAppName.IsEmpty())
         app->m_strAppName = qt_bridge::FromQt(QFileInfo(qt.applicationFilePath()).baseName());
-    app->m_arguments.clear();
-    for (int i = 1; i < argc; ++i)
-        app->m_arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    app->m_arguments = options.operands;
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();
 }

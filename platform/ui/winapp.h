@@ -69,9 +69,9 @@ public:
 
     CString m_strAppName;
     CString m_strRegistryKey;
-    // The command line's arguments after the program's name, each whole (a document's name
-    // may hold spaces) and in UTF-8 as the user typed them: a name that the code page cannot
-    // hold must not silently become another file's name.
+    // The command line's operands, after the program's name and without its options, each
+    // whole (a document's name may hold spaces) and in UTF-8 as the user typed them: a name
+    // that the code page cannot hold must not silently become another file's name.
     std::vector<std::string> m_arguments;
     int m_nCmdShow = 1;
     std::unique_ptr<AppDocuments> m_pDocManager;

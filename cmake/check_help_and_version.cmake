@@ -1,0 +1,50 @@
+# Runs a program with --help and with --version where no display can be opened: each answers on
+# standard output alone and exits 0 without starting its window system.
+#   cmake -DPROGRAM=... -DCOMMAND=... -DVERSION=... -DTAKES_FILE=ON|OFF -P this-file
+foreach(variable PROGRAM COMMAND VERSION TAKES_FILE)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "${variable} is not given")
+    endif()
+endforeach()
+
+set(faults)
+function(run option)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            --unset=QT_QPA_PLATFORM ${PROGRAM} ${option}
+        RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT code STREQUAL "0")
+        list(APPEND faults "${option} exited with ${code}")
+    endif()
+    if(NOT err STREQUAL "")
+        list(APPEND faults "${option} wrote to standard error: ${err}")
+    endif()
+    set(faults ${faults} PARENT_SCOPE)
+    set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+run(--help)
+if(TAKES_FILE)
+    set(usage "Usage: ${COMMAND} [FILE]\n")
+else()
+    set(usage "Usage: ${COMMAND}\n")
+endif()
+string(FIND "${output}" "${usage}Shows " at)
+if(NOT at EQUAL 0)
+    list(APPEND faults "--help does not begin with '${usage}Shows ...': ${output}")
+endif()
+foreach(option --help --version)
+    string(FIND "${output}" "${option}" at)
+    if(at EQUAL -1)
+        list(APPEND faults "--help does not name ${option}")
+    endif()
+endforeach()
+
+run(--version)
+if(NOT output STREQUAL "${COMMAND} ${VERSION}\n")
+    list(APPEND faults "--version printed '${output}'")
+endif()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "${COMMAND}:\n  ${text}")
+endif()
