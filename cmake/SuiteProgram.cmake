@@ -35,19 +35,19 @@ function(suite_library lib)
     endif()
 endfunction()
 
-# suite_program(NAME [TAKES_FILE] [DEPENDS lib...]): library NAME_lib, executable NAME, tests
-# NAME_test, and the program's installed command, menu entry and icons
-# (cmake/ProgramInstall.cmake). TAKES_FILE: the program opens the document its command line
-# names. The executable carries who it is on the command line, written from the programs' table.
+# suite_program(NAME [DEPENDS lib...]): library NAME_lib, executable NAME, tests NAME_test, and
+# the program's installed command, menu entry and icons (cmake/ProgramInstall.cmake). The
+# executable carries who it is on the command line, written from the programs' table; the
+# programs of SUITE_DOCUMENT_PROGRAMS take the document their command line names.
 function(suite_program name)
-    cmake_parse_arguments(ARG "TAKES_FILE" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     # The tests of a program print through its view into PDF files.
     suite_library(${name}_lib WHOLE TESTS ${name} DEPENDS shell ${ARG_DEPENDS}
         TEST_DEPENDS Qt6::Widgets Qt6::PrintSupport Qt6::Test)
     set(identity_command "${SUITE_COMMAND_PREFIX}${name}")
     set(identity_shows "${suite_comment_${name}}")
     set(identity_version "${PROJECT_VERSION}")
-    if(ARG_TAKES_FILE)
+    if(name IN_LIST SUITE_DOCUMENT_PROGRAMS)
         set(identity_takes_file true)
     else()
         set(identity_takes_file false)
