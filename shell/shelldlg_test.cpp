@@ -1,6 +1,7 @@
 // The dialog shell: the About item and the painting of the minimised window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -50,10 +51,15 @@ TEST(ShellDialog, IconIsTheWindowsIconAndItsDragIcon)
     CShellTestDlg dlg;
     HICON big = nullptr, small = nullptr;
     LRESULT dragIcon = 0;
+    QImage shown;
     const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         big = dlg.GetIcon(TRUE);
         small = dlg.GetIcon(FALSE);
         dragIcon = dlg.SendMessage(WM_QUERYDRAGICON);
+        // The window's icon reaches Qt once the window is on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::processEvents();
+        shown = dialog->windowIcon().pixmap(32).toImage();
         dialog->close();
     });
     dlg.DoModal();
@@ -61,6 +67,7 @@ TEST(ShellDialog, IconIsTheWindowsIconAndItsDragIcon)
     EXPECT_EQ(big, dlg.m_hAppIcon);
     EXPECT_EQ(small, dlg.m_hAppIcon);
     EXPECT_EQ(reinterpret_cast<HICON>(dragIcon), dlg.m_hAppIcon);
+    EXPECT_EQ(shown, qt_bridge::IconPicture(dlg.m_hAppIcon, 32).toImage());
 }
 
 constexpr QRgb kTile = qRgb(0x20, 0x80, 0x20);

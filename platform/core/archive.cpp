@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/filled_string.h"
+
 namespace {
 constexpr BYTE kByteEscape = 0xFF;
 constexpr WORD kWideMarker = 0xFFFE;
@@ -208,22 +210,29 @@ CArchive& operator>>(CArchive& ar, CString& string)
 {
     int width = 1;
     const ULONGLONG length = ar.ReadStringLength(width);
+    const ULONGLONG size = length * static_cast<ULONGLONG>(width);
+    // Read straight into the string's storage, which is not zeroed first: the file's bytes
+    // are written into it once, and the peak is one copy of the text.
     std::string bytes;
     try {
-        bytes.resize(length * static_cast<ULONGLONG>(width));
+        bytes = FilledString(size, [&ar](char* storage, std::size_t room) {
+            std::size_t done = 0;
+            while (done < room) {
+                const auto part =
+                    static_cast<UINT>(std::min<std::size_t>(room - done, kLargestRead));
+                const UINT got = ar.Read(storage + done, part);
+                done += got;
+                if (got != part) break;
+            }
+            return done;
+        });
     } catch (const std::bad_alloc&) {
         throw CMemoryException();
     } catch (const std::length_error&) {
         throw CMemoryException();
     }
-    for (std::size_t done = 0; done < bytes.size();) {
-        const auto part =
-            static_cast<UINT>(std::min<std::size_t>(bytes.size() - done, kLargestRead));
-        if (ar.Read(bytes.data() + done, part) != part) {
-            throw CArchiveException(CArchiveException::endOfFile, ar.GetFile()->GetFileName());
-        }
-        done += part;
-    }
+    if (bytes.size() != size)
+        throw CArchiveException(CArchiveException::endOfFile, ar.GetFile()->GetFileName());
     if (width == 2) {
         try {
             bytes = NarrowFromUtf16(bytes);

@@ -28,6 +28,18 @@ QPixmap DrawPicture(const IconTemplate& art, int edge)
     painter.drawText(QRect(0, 0, edge, edge), Qt::AlignCenter, QString(QChar(art.initial)));
     return picture;
 }
+
+// The icon's pictures, drawn the first time they are asked for.
+const IconImage& Drawn(const IconImage& image)
+{
+    if (image.art && image.pictures.empty()) {
+        for (const int edge : {16, 32, 48}) {
+            image.pictures[edge] = DrawPicture(*image.art, edge);
+            image.icon.addPixmap(image.pictures[edge]);
+        }
+    }
+    return image;
+}
 }  // namespace
 
 HICON LoadIconResource(UINT id)
@@ -37,21 +49,18 @@ HICON LoadIconResource(UINT id)
     const IconTemplate* art = resources::FindIcon(id);
     if (!art) return nullptr;
     auto image = std::make_unique<IconImage>();
-    for (const int edge : {16, 32, 48}) {
-        image->pictures[edge] = DrawPicture(*art, edge);
-        image->icon.addPixmap(image->pictures[edge]);
-    }
+    image->art = art;
     return loaded.emplace(id, std::move(image)).first->second.get();
 }
 
 QIcon qt_bridge::QtIcon(HICON hIcon)
 {
-    return hIcon ? hIcon->icon : QIcon();
+    return hIcon ? Drawn(*hIcon).icon : QIcon();
 }
 
 QPixmap qt_bridge::IconPicture(HICON hIcon, int edge)
 {
-    if (!hIcon || hIcon->pictures.empty()) return {};
+    if (!hIcon || Drawn(*hIcon).pictures.empty()) return {};
     const auto found = hIcon->pictures.lower_bound(edge);
     return found == hIcon->pictures.end() ? hIcon->pictures.rbegin()->second : found->second;
 }

@@ -21,9 +21,14 @@ struct DeviceContext {
     int bkMode = OPAQUE;
 };
 
+struct IconTemplate;
+
+// An icon of the program's resources is drawn from its art when it is first shown, not when it
+// is loaded: its letter's bold font is then loaded only if the icon is seen.
 struct IconImage {
-    std::map<int, QPixmap> pictures;  // by edge length in pixels
-    QIcon icon;
+    const IconTemplate* art = nullptr;
+    mutable std::map<int, QPixmap> pictures;  // by edge length in pixels
+    mutable QIcon icon;
     Qt::CursorShape cursorShape = Qt::ArrowCursor;  // what the handle shows as a cursor
 };
 

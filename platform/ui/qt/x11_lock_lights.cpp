@@ -7,10 +7,15 @@
 std::optional<bool> ReadLockLight(_XDisplay* display, LockLight light)
 {
     if (!display) return std::nullopt;
-    const char* name = light == LockLight::caps  ? "Caps Lock"
-                       : light == LockLight::num ? "Num Lock"
-                                                 : "Scroll Lock";
-    const Atom atom = XInternAtom(display, name, True);  // Xlib keeps it after the first time
+    // The three names are asked for together, in one round trip to the server, which a status
+    // bar's first paint waits for; Xlib keeps them after the first time.
+    char caps[] = "Caps Lock";
+    char num[] = "Num Lock";
+    char scroll[] = "Scroll Lock";
+    char* names[] = {caps, num, scroll};
+    Atom atoms[3] = {None, None, None};
+    XInternAtoms(display, names, 3, True, atoms);
+    const Atom atom = atoms[static_cast<int>(light)];
     int index = 0;
     Bool on = False;
     if (atom == None || !XkbGetNamedIndicator(display, atom, &index, &on, nullptr, nullptr))
