@@ -146,9 +146,10 @@ TEST(UsableCores, ACgroupQuotaInWholeCoresRoundedUp)
         const char* cpuMax;
         unsigned cores;
     } cases[] = {
-        {"max 100000", 0},     {"200000 100000", 2}, {"150000 100000", 2}, {"50000 100000", 1},
-        {"1000 100000", 1},    {"", 0},              {"garbage", 0},       {"0 100000", 0},
-        {"100000 0", 0},       {"-1 100000", 0},
+        {"max 100000", 0},   {"200000 100000", 2}, {"150000 100000", 2},
+        {"50000 100000", 1}, {"1000 100000", 1},   {"", 0},
+        {"garbage", 0},      {"0 100000", 0},      {"100000 0", 0},
+        {"-1 100000", 0},
     };
     for (const auto& each : cases)
         EXPECT_EQ(CoresOfQuota(each.cpuMax), each.cores) << '"' << each.cpuMax << '"';

@@ -25,8 +25,10 @@ Level LevelOf(const char* value)
     if (!value || !*value || std::strcmp(value, "0") == 0) return Level::off;
     if (std::strcmp(value, "1") == 0) return Level::all;
     if (std::strcmp(value, "commands") == 0) return Level::commands;
-    std::fprintf(stderr, "trace: DOCVIEW_TRACE=%s is not understood; 1 traces every message, "
-                         "commands the commands and their routing\n", value);
+    std::fprintf(stderr,
+                 "trace: DOCVIEW_TRACE=%s is not understood; 1 traces every message, "
+                 "commands the commands and their routing\n",
+                 value);
     return Level::off;
 }
 
@@ -152,10 +154,14 @@ constexpr Named kSystemCommands[] = {
 };
 
 constexpr Named kScrollCodes[] = {
-    {TB_LINEUP, "TB_LINEUP"},       {TB_LINEDOWN, "TB_LINEDOWN"},
-    {TB_PAGEUP, "TB_PAGEUP"},       {TB_PAGEDOWN, "TB_PAGEDOWN"},
-    {TB_THUMBPOSITION, "TB_THUMBPOSITION"}, {TB_THUMBTRACK, "TB_THUMBTRACK"},
-    {TB_TOP, "TB_TOP"},             {TB_BOTTOM, "TB_BOTTOM"},
+    {TB_LINEUP, "TB_LINEUP"},
+    {TB_LINEDOWN, "TB_LINEDOWN"},
+    {TB_PAGEUP, "TB_PAGEUP"},
+    {TB_PAGEDOWN, "TB_PAGEDOWN"},
+    {TB_THUMBPOSITION, "TB_THUMBPOSITION"},
+    {TB_THUMBTRACK, "TB_THUMBTRACK"},
+    {TB_TOP, "TB_TOP"},
+    {TB_BOTTOM, "TB_BOTTOM"},
     {TB_ENDTRACK, "TB_ENDTRACK"},
 };
 
@@ -196,7 +202,8 @@ std::string Character(WPARAM wParam)
 {
     const auto byte = static_cast<unsigned char>(wParam & 0xFF);
     if (byte < 0x20 || byte == 0x7F) return Format("0x%02X", byte);
-    const std::string utf8 = code_page::ToUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+    const std::string utf8 =
+        code_page::ToUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1));
     return "'" + utf8 + "'" + Format(" 0x%02X", byte);
 }
 
@@ -217,10 +224,9 @@ std::string Point(LPARAM lParam)
 std::string MouseKeys(WPARAM wParam)
 {
     std::string keys;
-    for (const auto& [flag, name] : {std::pair{MK_LBUTTON, "MK_LBUTTON"},
-                                     std::pair{MK_RBUTTON, "MK_RBUTTON"},
-                                     std::pair{MK_SHIFT, "MK_SHIFT"},
-                                     std::pair{MK_CONTROL, "MK_CONTROL"}}) {
+    for (const auto& [flag, name] :
+         {std::pair{MK_LBUTTON, "MK_LBUTTON"}, std::pair{MK_RBUTTON, "MK_RBUTTON"},
+          std::pair{MK_SHIFT, "MK_SHIFT"}, std::pair{MK_CONTROL, "MK_CONTROL"}}) {
         if (wParam & flag) keys += std::string(keys.empty() ? "" : "|") + name;
     }
     return keys.empty() ? std::string() : " " + keys;
@@ -231,47 +237,50 @@ std::string Arguments(UINT message, WPARAM wParam, LPARAM lParam)
     const auto low = LOWORD(static_cast<std::uintptr_t>(wParam));
     const auto high = HIWORD(static_cast<std::uintptr_t>(wParam));
     switch (message) {
-    case WM_CHAR:
-    case WM_SYSCHAR:
-        return Character(wParam);
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        return VirtualKey(wParam);
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return "at " + Point(lParam) + MouseKeys(wParam);
-    case WM_SIZE:
-        return WithName(kSizeTypes, static_cast<UINT>(wParam)) +
-               Format(" %ux%u", LOWORD(static_cast<std::uintptr_t>(lParam)),
-                      HIWORD(static_cast<std::uintptr_t>(lParam)));
-    case WM_COMMAND:
-        if (lParam != 0) return CommandWithName(low) + Format(", notification %u of a control", high);
-        return CommandWithName(low) + (high == 1 ? " from an accelerator" : " from a menu or bar");
-    case WM_SYSCOMMAND:
-        return WithName(kSystemCommands, static_cast<UINT>(wParam & 0xFFF0));
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        return WithName(kScrollCodes, low) + Format(", position %u", high);
-    case WM_INITMENUPOPUP:
-        return Format("a menu of %lld items", static_cast<long long>(lParam));
-    case WM_SETTEXT:
-        return lParam ? "\"" + code_page::ToUtf8(reinterpret_cast<const char*>(lParam)) + "\"" : "";
-    case WM_PAINT:
-    case WM_CREATE:
-    case WM_DESTROY:
-    case WM_NCDESTROY:
-    case WM_CLOSE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_GETDLGCODE:
-        return "";
-    default:
-        return Format("wParam 0x%llX, lParam 0x%llX", static_cast<unsigned long long>(wParam),
-                      static_cast<unsigned long long>(lParam));
+        case WM_CHAR:
+        case WM_SYSCHAR:
+            return Character(wParam);
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            return VirtualKey(wParam);
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            return "at " + Point(lParam) + MouseKeys(wParam);
+        case WM_SIZE:
+            return WithName(kSizeTypes, static_cast<UINT>(wParam)) +
+                   Format(" %ux%u", LOWORD(static_cast<std::uintptr_t>(lParam)),
+                          HIWORD(static_cast<std::uintptr_t>(lParam)));
+        case WM_COMMAND:
+            if (lParam != 0)
+                return CommandWithName(low) + Format(", notification %u of a control", high);
+            return CommandWithName(low) +
+                   (high == 1 ? " from an accelerator" : " from a menu or bar");
+        case WM_SYSCOMMAND:
+            return WithName(kSystemCommands, static_cast<UINT>(wParam & 0xFFF0));
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            return WithName(kScrollCodes, low) + Format(", position %u", high);
+        case WM_INITMENUPOPUP:
+            return Format("a menu of %lld items", static_cast<long long>(lParam));
+        case WM_SETTEXT:
+            return lParam ? "\"" + code_page::ToUtf8(reinterpret_cast<const char*>(lParam)) + "\""
+                          : "";
+        case WM_PAINT:
+        case WM_CREATE:
+        case WM_DESTROY:
+        case WM_NCDESTROY:
+        case WM_CLOSE:
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_GETDLGCODE:
+            return "";
+        default:
+            return Format("wParam 0x%llX, lParam 0x%llX", static_cast<unsigned long long>(wParam),
+                          static_cast<unsigned long long>(lParam));
     }
 }
 
@@ -361,12 +370,15 @@ const char* MessageName(UINT message)
 const char* CommandName(UINT id)
 {
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST) {
-        static constexpr std::array<const char*, ID_FILE_MRU_LAST - ID_FILE_MRU_FILE1 + 1> kRecent = {
-            "ID_FILE_MRU_FILE1",  "ID_FILE_MRU_FILE2",  "ID_FILE_MRU_FILE3",  "ID_FILE_MRU_FILE4",
-            "ID_FILE_MRU_FILE5",  "ID_FILE_MRU_FILE6",  "ID_FILE_MRU_FILE7",  "ID_FILE_MRU_FILE8",
-            "ID_FILE_MRU_FILE9",  "ID_FILE_MRU_FILE10", "ID_FILE_MRU_FILE11", "ID_FILE_MRU_FILE12",
-            "ID_FILE_MRU_FILE13", "ID_FILE_MRU_FILE14", "ID_FILE_MRU_FILE15", "ID_FILE_MRU_FILE16",
-        };
+        static constexpr std::array<const char*, ID_FILE_MRU_LAST - ID_FILE_MRU_FILE1 + 1> kRecent =
+            {
+                "ID_FILE_MRU_FILE1",  "ID_FILE_MRU_FILE2",  "ID_FILE_MRU_FILE3",
+                "ID_FILE_MRU_FILE4",  "ID_FILE_MRU_FILE5",  "ID_FILE_MRU_FILE6",
+                "ID_FILE_MRU_FILE7",  "ID_FILE_MRU_FILE8",  "ID_FILE_MRU_FILE9",
+                "ID_FILE_MRU_FILE10", "ID_FILE_MRU_FILE11", "ID_FILE_MRU_FILE12",
+                "ID_FILE_MRU_FILE13", "ID_FILE_MRU_FILE14", "ID_FILE_MRU_FILE15",
+                "ID_FILE_MRU_FILE16",
+            };
         return kRecent[id - ID_FILE_MRU_FILE1];
     }
     return NameIn(kCommands, id);

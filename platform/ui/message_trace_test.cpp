@@ -2,9 +2,9 @@
 // know is said so and traces nothing.
 #include <gtest/gtest.h>
 
+#include "platform/ui/command_ids.h"
 #include "platform/ui/message_trace.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/command_ids.h"
 
 namespace {
 using message_trace::Level;
@@ -15,12 +15,17 @@ TEST(MessageTrace, TheVariableAsksForEverythingTheCommandsOrNothing)
         const char* value;
         Level level;
     } cases[] = {
-        {nullptr, Level::off},         {"", Level::off},       {"0", Level::off},
-        {"1", Level::all},             {"commands", Level::commands},
-        {"yes", Level::off},           {"Commands", Level::off},
+        {nullptr, Level::off},
+        {"", Level::off},
+        {"0", Level::off},
+        {"1", Level::all},
+        {"commands", Level::commands},
+        {"yes", Level::off},
+        {"Commands", Level::off},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(message_trace::LevelOf(each.value), each.level) << (each.value ? each.value : "unset");
+        EXPECT_EQ(message_trace::LevelOf(each.value), each.level)
+            << (each.value ? each.value : "unset");
 }
 
 TEST(MessageTrace, NamesComeFromTheHeaders)
