@@ -4,8 +4,8 @@
 #include "key/key.h"
 #include "key/keydoc.h"
 #include "key/keyview.h"
-#include "shell/testing/drawn_text.h"
 #include "platform/ui/testing/trace_capture.h"
+#include "shell/testing/drawn_text.h"
 #include "shell/testing/empty_file_checks.h"
 
 namespace {

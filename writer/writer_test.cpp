@@ -430,7 +430,7 @@ TEST_F(Writer, TheTraceShowsSaveRoutedToTheDocument)
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
               (std::vector<std::string>{
                   "  update ID_FILE_SAVE (57603): asked CWriterView, CWriterDoc, CMainFrame, "
-                  "CWinApp, CCmdTarget: no update handler",
+                  "CWinApp, DocumentManager: no update handler",
                   "  enable ID_FILE_SAVE (57603): asked CWriterView, CWriterDoc: CWriterDoc "
                   "handles it, enabled",
                   "  command ID_FILE_SAVE (57603): asked CWriterView, CWriterDoc: handled by "

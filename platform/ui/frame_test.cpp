@@ -142,7 +142,8 @@ TEST_F(Frame, TheTraceShowsTheRouteOfACommandThatNobodyHandlesAndItsItemGreyed)
         for (const std::string& line : lines) {
             if (next < expected.size() && matches(line, expected[next])) ++next;
         }
-        EXPECT_EQ(next, expected.size()) << "missing: " << expected[std::min(next, expected.size() - 1)];
+        EXPECT_EQ(next, expected.size())
+            << "missing: " << expected[std::min(next, expected.size() - 1)];
         if (level == message_trace::Level::all) {
             ASSERT_FALSE(lines.empty());
             EXPECT_TRUE(lines.back().ends_with(", id 0) WM_LBUTTONUP at (12, 34) MK_SHIFT"))

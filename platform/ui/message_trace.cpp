@@ -184,17 +184,20 @@ std::string Format(const char* format, Args... args)
 }
 
 // A name with its number, or the number alone when the name is not known.
+std::string NameAndNumber(const char* name, UINT value)
+{
+    return *name ? Format("%s (%u)", name, value) : Format("%u", value);
+}
+
 template <std::size_t N>
 std::string WithName(const Named (&table)[N], UINT value)
 {
-    const char* name = NameIn(table, value);
-    return *name ? Format("%s (%u)", name, value) : Format("%u", value);
+    return NameAndNumber(NameIn(table, value), value);
 }
 
 std::string CommandWithName(UINT id)
 {
-    const char* name = CommandName(id);
-    return *name ? Format("%s (%u)", name, id) : Format("%u", id);
+    return NameAndNumber(CommandName(id), id);
 }
 
 // A character of code page 1251 as the terminal shows it, in UTF-8, and its byte.
