@@ -267,6 +267,8 @@ std::string Arguments(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_HSCROLL:
         case WM_VSCROLL:
             return WithName(kScrollCodes, low) + Format(", position %u", high);
+        case WM_SETICON:
+            return wParam == ICON_BIG ? "ICON_BIG" : "ICON_SMALL";
         case WM_INITMENUPOPUP:
             return Format("a menu of %lld items", static_cast<long long>(lParam));
         case WM_SETTEXT:
@@ -274,6 +276,7 @@ std::string Arguments(UINT message, WPARAM wParam, LPARAM lParam)
                           : "";
         case WM_PAINT:
         case WM_CREATE:
+        case WM_INITDIALOG:
         case WM_DESTROY:
         case WM_NCDESTROY:
         case WM_CLOSE:
