@@ -4,6 +4,7 @@
 #include "key/key.h"
 #include "key/keydoc.h"
 #include "key/keyview.h"
+#include "platform/ui/testing/trace_capture.h"
 #include "shell/testing/drawn_text.h"
 #include "shell/testing/empty_file_checks.h"
 
@@ -111,4 +112,26 @@ TEST_F(Key, StartedWithAFileItShowsOnlyItsName)
 {
     CheckTheCommandLineFileGivesOnlyTheTitle();
 }
+// A typed key as the trace shows it: the view receives the key going down, the character it
+// types (a Cyrillic one in its code page byte too) and the key coming up again.
+TEST_F(Key, TheTraceShowsATypedKeyAsItsMessages)
+{
+    ASSERT_TRUE(Start());
+    TraceCapture trace(message_trace::Level::all);
+    Type("a");
+    std::vector<std::string> lines = trace.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    lines.resize(3);  // a paint may follow
+    const char* const messages[] = {" WM_KEYDOWN 'A'", " WM_CHAR 'a' 0x61", " WM_KEYUP 'A'"};
+    for (std::size_t i = 0; i < std::size(messages); ++i) {
+        EXPECT_TRUE(lines[i].starts_with("CKeyView (class PlainWindow:")) << lines[i];
+        EXPECT_TRUE(lines[i].ends_with(std::string(", id 59648)") + messages[i])) << lines[i];
+    }
+    Type("ж");
+    lines = trace.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.ends_with(") WM_CHAR 'ж' 0xE6");
+    })) << "the character, and its byte in the code page";
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 
 #include "platform/core/testing/scratch_folder.h"
+#include "platform/ui/testing/trace_capture.h"
 #include "shell/testing/document_program_fixture.h"
 #include "writer/writerdoc.h"
 #include "writer/writerview.h"
@@ -408,4 +409,33 @@ TEST_F(Writer, ThePreviewDrawsItsPagesAgainOnThePaperThatPrintSetupChose)
     EXPECT_EQ(drawn.count(), 1);
     EXPECT_EQ(preview->orientation(), QPageLayout::Landscape);
 }
+// Save as the trace shows it at the level of commands: the frame receives the command, the
+// routing finds whether anybody would take it, and the document carries it out.
+TEST_F(Writer, TheTraceShowsSaveRoutedToTheDocument)
+{
+    ASSERT_TRUE(Start());
+    Type("a");
+    const auto fileAnswer = WhenFileDialogChoose("saved");
+    TraceCapture trace(message_trace::Level::commands);
+    Choose("&Save\tCtrl+S");
+    EXPECT_EQ(Bytes("saved"), StoredString("a"));
+    // The menu's update comes first; the command's lines close the trace, what the Save As
+    // dialog's idle moments update belongs to no route.
+    std::vector<std::string> lines = trace.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    lines.erase(lines.begin(), lines.end() - 4);
+    EXPECT_TRUE(lines[0].starts_with("CMainFrame (class PlainWindow:")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(", id 0) WM_COMMAND ID_FILE_SAVE (57603) from a menu or bar"))
+        << lines[0];
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+              (std::vector<std::string>{
+                  "  update ID_FILE_SAVE (57603): asked CWriterView, CWriterDoc, CMainFrame, "
+                  "CWinApp, DocumentManager: no update handler",
+                  "  enable ID_FILE_SAVE (57603): asked CWriterView, CWriterDoc: CWriterDoc "
+                  "handles it, enabled",
+                  "  command ID_FILE_SAVE (57603): asked CWriterView, CWriterDoc: handled by "
+                  "CWriterDoc",
+              }));
+}
+
 }  // namespace

@@ -10,7 +10,16 @@
 // soon as it sees stop set. Fewer helpers run when the system has no more threads to give.
 void RunOnThreads(unsigned helpers, const std::function<void(const std::atomic<bool>& stop)>& work);
 
-// The helpers worth starting for count items: one thread per core, never more than the items.
+// The cores this process may run on: those of its CPU set (taskset, a container's cpuset), never
+// more than a CPU quota of its control group (cgroup v2 cpu.max) allows, at least one.
+unsigned UsableCores();
+
+// The whole cores a cgroup v2 cpu.max line ("max 100000", "150000 100000") allows, rounded up;
+// 0 when it sets no limit or cannot be read.
+unsigned CoresOfQuota(const char* cpuMax);
+
+// The helpers worth starting for count items: one thread per usable core, never more than the
+// items.
 unsigned HelpersFor(int count);
 
 // Calls body(i, scratch) once for each i from 0 to count - 1, on this thread and helper threads,

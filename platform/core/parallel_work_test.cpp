@@ -1,6 +1,9 @@
 // Work shared with helper threads: every thread takes part, and a failure in any of them stops
 // the others and reaches the calling thread, a helper's running out of memory too.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -97,7 +100,59 @@ TEST(ParallelFor, NeverMoreThreadsThanItems)
     EXPECT_EQ(HelpersFor(0), 0u);
     EXPECT_EQ(HelpersFor(1), 0u);
     EXPECT_LE(HelpersFor(2), 1u);
-    EXPECT_EQ(HelpersFor(1'000'000), std::max(1u, std::thread::hardware_concurrency()) - 1);
+    EXPECT_EQ(HelpersFor(1'000'000), UsableCores() - 1);
+}
+
+// A child process put on two of the cores, as taskset or a container's CPU set would, sizes its
+// pool from those two however many the machine has.
+TEST(ParallelFor, OneThreadPerCoreOfTheCpuSetTheProcessMayRunOn)
+{
+    cpu_set_t mine;
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    if (CPU_COUNT(&mine) < 2) GTEST_SKIP() << "this process may run on one core only";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu) {
+        if (CPU_ISSET(cpu, &mine)) CPU_SET(cpu, &two);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (sched_setaffinity(0, sizeof two, &two) != 0) _exit(100);
+        std::mutex lock;
+        std::vector<std::thread::id> threads;
+        ParallelFor(
+            1000,
+            [&] {
+                const std::lock_guard guard(lock);
+                threads.push_back(std::this_thread::get_id());
+                return 0;
+            },
+            [](int, int&) { std::this_thread::sleep_for(std::chrono::microseconds(10)); });
+        // The cores it counts and the threads that took part, as one exit status.
+        _exit(static_cast<int>(UsableCores() * 10 + threads.size()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 100) << "sched_setaffinity failed";
+    EXPECT_EQ(WEXITSTATUS(status) / 10, 2) << "usable cores";
+    EXPECT_EQ(WEXITSTATUS(status) % 10, 2) << "threads of the loop: the caller and one helper";
+}
+
+TEST(UsableCores, ACgroupQuotaInWholeCoresRoundedUp)
+{
+    const struct {
+        const char* cpuMax;
+        unsigned cores;
+    } cases[] = {
+        {"max 100000", 0},   {"200000 100000", 2}, {"150000 100000", 2},
+        {"50000 100000", 1}, {"1000 100000", 1},   {"", 0},
+        {"garbage", 0},      {"0 100000", 0},      {"100000 0", 0},
+        {"-1 100000", 0},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(CoresOfQuota(each.cpuMax), each.cores) << '"' << each.cpuMax << '"';
 }
 
 TEST(ParallelFor, AFailingItemStopsTheLoopAndReachesTheCaller)

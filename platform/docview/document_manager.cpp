@@ -20,6 +20,8 @@
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
 
+const CRuntimeClass DocumentManager::classRecord{"DocumentManager", &CCmdTarget::classRecord};
+
 DocumentManager::DocumentManager(CWinApp& app) : m_app(app) {}
 
 DocumentManager::~DocumentManager() = default;

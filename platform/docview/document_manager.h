@@ -19,6 +19,9 @@ struct SharedPrinter;
 
 class DocumentManager : public AppDocuments {
 public:
+    static const CRuntimeClass classRecord;
+    const CRuntimeClass* GetRuntimeClass() const override { return &classRecord; }
+
     explicit DocumentManager(CWinApp& app);
     ~DocumentManager() override;
 

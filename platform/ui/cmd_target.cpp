@@ -1,6 +1,7 @@
 #include "platform/ui/cmd_target.h"
 
 #include "platform/ui/menu.h"
+#include "platform/ui/message_trace.h"
 
 const CRuntimeClass CCmdTarget::classRecord{"CCmdTarget", &CObject::classRecord};
 
@@ -36,6 +37,8 @@ const MessageMap* CCmdTarget::GetMessageMap() const
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound)
 {
     const MessageEntry* entry = GetMessageMap()->FindCommand(nID, nCode);
+    if (message_trace::Tracing())
+        message_trace::Asked(*this, nID, nCode, pFound != nullptr, entry != nullptr);
     if (!entry) return FALSE;
     if (pFound) {
         *pFound = entry;

@@ -14,6 +14,7 @@
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/testing/test_dialog.h"
 #include "platform/ui/testing/test_frame.h"
+#include "platform/ui/testing/trace_capture.h"
 
 using testing_support::LetIdle;
 
@@ -93,6 +94,62 @@ TEST_F(Frame, AGreyedItemIsHighlightedAndPromptsButChoosingItDoesNothing)
     LetIdle();
     EXPECT_EQ(frame->m_carriedOut, std::vector<UINT>({kHandledCommand}));
     EXPECT_EQ(Prompt(), "Ready") << "the menu closed";
+}
+
+// With the trace on, the routing of a command that nobody takes is written target by target,
+// both when its menu opens and when it is sent all the same, which does not run it; at the level
+// of commands no other message is written (a click is, at the level of all messages), and
+// without the trace nothing at all.
+TEST_F(Frame, TheTraceShowsTheRouteOfACommandThatNobodyHandlesAndItsItemGreyed)
+{
+    const std::vector<std::string> expected = {
+        " WM_INITMENUPOPUP a menu of 2 items",
+        "  update 33025: asked CFrameWnd, CWinApp: no update handler",
+        "  enable 33025: asked CFrameWnd: CFrameWnd handles it, enabled",
+        "  update 33026: asked CFrameWnd, CWinApp: no update handler",
+        "  enable 33026: asked CFrameWnd, CWinApp: nobody handles it, the item is greyed",
+        " WM_COMMAND 33026 from a menu or bar",
+        "  update 33026: asked CFrameWnd, CWinApp: no update handler",
+        "  enable 33026: asked CFrameWnd, CWinApp: nobody handles it, the item is greyed",
+    };
+    // A message's line names the window first: "CFrameWnd (class ..., id 0) WM_COMMAND ...".
+    const auto matches = [](const std::string& line, const std::string& wanted) {
+        if (wanted.rfind("  ", 0) == 0) return line == wanted;
+        return line.rfind("CFrameWnd (class PlainWindow:", 0) == 0 &&
+               line.ends_with(", id 0)" + wanted);
+    };
+    for (const auto level :
+         {message_trace::Level::off, message_trace::Level::commands, message_trace::Level::all}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        TraceCapture trace(level);
+        QMenu* edit = OpenEdit();
+        ASSERT_NE(edit, nullptr);
+        edit->close();
+        LetIdle();
+        frame->SendMessage(WM_COMMAND, kUnhandledCommand, 0);
+        frame->SendMessage(WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(12, 34));
+        const std::vector<std::string> lines = trace.Lines();
+        EXPECT_TRUE(frame->m_carriedOut.empty());
+        if (level == message_trace::Level::off) {
+            EXPECT_EQ(lines, std::vector<std::string>());
+            continue;
+        }
+        if (level == message_trace::Level::commands) {
+            ASSERT_EQ(lines.size(), expected.size());
+        }
+        // Every message: the expected lines come in order among the others.
+        std::size_t next = 0;
+        for (const std::string& line : lines) {
+            if (next < expected.size() && matches(line, expected[next])) ++next;
+        }
+        EXPECT_EQ(next, expected.size())
+            << "missing: " << expected[std::min(next, expected.size() - 1)];
+        if (level == message_trace::Level::all) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_TRUE(lines.back().ends_with(", id 0) WM_LBUTTONUP at (12, 34) MK_SHIFT"))
+                << lines.back();
+        }
+    }
 }
 
 TEST_F(Frame, TheLockIndicatorsFollowTheLockKeysOnBothWays)

@@ -8,6 +8,7 @@
 #include "platform/ui/create_context.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/message_trace.h"
 #include "platform/ui/qt/frame_widget.h"
 #include "platform/ui/qt/key_state.h"
 #include "platform/ui/qt/window_bridge.h"
@@ -234,6 +235,10 @@ void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu)
 {
     if (!pPopupMenu) return;
+    // Not a message here, but traced as one: the menu's routing follows.
+    if (message_trace::Tracing())
+        message_trace::Received(*this, WM_INITMENUPOPUP, 0, pPopupMenu->GetMenuItemCount());
+    const message_trace::Route route;
     for (UINT index = 0; index < pPopupMenu->GetMenuItemCount(); ++index) {
         CCmdUI state(pPopupMenu, index, pPopupMenu->GetMenuItemCount());
         // Separators and submenus answer nothing.

@@ -7,6 +7,7 @@
 
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/message_trace.h"
 #include "platform/ui/qt/caret.h"
 #include "platform/ui/qt/handler_guard.h"
 #include "platform/ui/qt/in_flight.h"
@@ -139,6 +140,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message_trace::Tracing()) message_trace::Received(*this, message, wParam, lParam);
     MessageCall call{message, wParam, lParam};
     // A handler that fails throws: the rest of it is skipped, the user is told, and the window
     // goes on with its next message.
@@ -147,6 +149,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const HandledMessages::Handling handling(MessagesInFlight(), this, &call);
         failure = FailureOf([&] {
             if (message == WM_COMMAND) {
+                const message_trace::Route route;
                 if (!OnCommand(wParam, lParam))
                     call.result = DefWindowProc(message, wParam, lParam);
             } else if (const MessageEntry* entry = GetMessageMap()->FindMessage(message)) {

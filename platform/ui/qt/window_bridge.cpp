@@ -80,6 +80,7 @@ LPARAM KeyFlags(const QKeyEvent& e)
 WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classStyle)
     : QObject(widget),
       m_widget(widget),
+      m_className(cs.lpszClass ? cs.lpszClass : ""),
       m_id(cs.id),
       m_style(cs.style),
       m_exStyle(cs.dwExStyle),

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/wnd.h"
 
@@ -34,6 +35,8 @@ public:
     void Detach();
     CWnd* StandIn();
 
+    // The name of the window class it was made from.
+    const std::string& className() const { return m_className; }
     int id() const { return m_id; }
     void SetId(int id) { m_id = id; }
     DWORD style() const { return m_style; }
@@ -90,6 +93,7 @@ private:
     QPointer<QWidget> m_client;
     CWnd* m_owner = nullptr;
     std::unique_ptr<CWnd> m_standIn;
+    std::string m_className;
     int m_id;
     DWORD m_style;
     DWORD m_exStyle;
