@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -51,8 +52,10 @@ std::optional<QImage> ReadXwd(const QByteArray& bytes)
     if (field(pixmapFormat) != zPixmap || field(bitsPerPixel) != 32) return std::nullopt;
     const qint64 w = field(width), h = field(height), stride = field(bytesPerLine);
     const qint64 start = qint64(field(headerSize)) + qint64(field(colourCount)) * 12;
-    if (w <= 0 || h <= 0 || stride < w * 4 || start + stride * h > bytes.size()) return std::nullopt;
+    if (w <= 0 || h <= 0 || stride < w * 4 || start + stride * h > bytes.size())
+        return std::nullopt;
     const quint32 masks[] = {field(redMask), field(greenMask), field(blueMask)};
+    const int shifts[] = {ShiftOf(masks[0]), ShiftOf(masks[1]), ShiftOf(masks[2])};
     const bool mostSignificantFirst = field(byteOrder) == 1;
     QImage image(int(w), int(h), QImage::Format_RGB32);
     for (qint64 y = 0; y < h; ++y) {
@@ -61,7 +64,8 @@ std::optional<QImage> ReadXwd(const QByteArray& bytes)
             const quint32 pixel = mostSignificantFirst ? qFromBigEndian<quint32>(row + x * 4)
                                                        : qFromLittleEndian<quint32>(row + x * 4);
             int rgb[3];
-            for (int c = 0; c < 3; ++c) rgb[c] = int((pixel & masks[c]) >> ShiftOf(masks[c]));
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = int((pixel & masks[c]) >> shifts[c]);
             image.setPixel(int(x), int(y), qRgb(rgb[0], rgb[1], rgb[2]));
         }
     }
@@ -100,17 +104,24 @@ int main(int argc, char* argv[])
         }
         background = colour.rgb() | 0xff000000u;
     }
-    QRect box;
+    int left = image->width(), top = image->height(), right = -1, bottom = -1;
     for (int y = 0; y < image->height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image->constScanLine(y));
-        for (int x = 0; x < image->width(); ++x)
-            if (!background || (row[x] | 0xff000000u) != *background) box |= QRect(x, y, 1, 1);
+        for (int x = 0; x < image->width(); ++x) {
+            if (background && (row[x] | 0xff000000u) == *background) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
     }
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
     if (box.isEmpty()) return 0;
     std::set<QRgb> colours;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image->constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) colours.insert(row[x] | 0xff000000u);
+        for (int x = box.left(); x <= box.right(); ++x)
+            colours.insert(row[x] | 0xff000000u);
     }
     std::printf("%d %d %d %d %zu\n", box.x(), box.y(), box.width(), box.height(), colours.size());
     return 0;
