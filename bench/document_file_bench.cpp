@@ -6,7 +6,6 @@
 // resident size it started with.
 //   document_file_bench [ROUNDS]
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,44 +20,24 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_memory.h"
 #include "platform/core/testing/scratch_folder.h"
 #include "writer/writerdoc.h"
 
 namespace {
 
-constexpr double kMiB = 1024.0 * 1024.0;
+using bench_support::InChildProcess;
+using bench_support::kMiB;
+using bench_support::StatusBytes;
 
-// A figure of /proc/self/status in bytes ("VmHWM", the peak resident size; "VmRSS").
-double StatusBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::atof(line.c_str() + field.size() + 1) * 1024;
-    }
-    return 0;
-}
 
 // The peak growth of the resident size while work runs, in a child process; -1 if it failed.
 double PeakGrowth(const std::function<bool()>& work)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
+    return InChildProcess([&work] {
         const double before = StatusBytes("VmRSS");
-        const double growth = work() ? StatusBytes("VmHWM") - before : -1;
-        (void)!write(pipeEnds[1], &growth, sizeof growth);
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    double growth = -1;
-    if (read(pipeEnds[0], &growth, sizeof growth) != sizeof growth) growth = -1;
-    close(pipeEnds[0]);
-    waitpid(child, nullptr, 0);
-    return growth;
+        return work() ? StatusBytes("VmHWM") - before : -1;
+    });
 }
 
 double Milliseconds(const std::function<bool()>& work)

@@ -4,8 +4,6 @@
 // is done; the figures are set beside the picture's own bytes, and beside Qt's painter and
 // writers given the same pixels.
 //   picture_peak_memory [WIDTH HEIGHT]
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_memory.h"
 #include "fractal/childview.h"
 #include "fractal/fractal.h"
 #include "platform/core/testing/scratch_folder.h"
@@ -29,19 +28,10 @@
 
 namespace {
 
-// A figure of /proc/self/status in bytes ("VmHWM", the peak resident size; "VmRSS").
-double StatusBytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::atof(line.c_str() + field.size() + 1) * 1024;
-    }
-    return 0;
-}
+using bench_support::InChildProcess;
+using bench_support::kMiB;
+using bench_support::StatusBytes;
 
-constexpr double kMiB = 1024.0 * 1024.0;
 
 class WholePictureWindow : public QWidget {
 public:
@@ -67,22 +57,8 @@ private:
 void Measure(const char* name, double pictureBytes, const std::function<bool()>& work)
 {
     std::fflush(stdout);
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        const bool done = work();
-        const double peak = done ? StatusBytes("VmHWM") : -1;
-        (void)!write(pipeEnds[1], &peak, sizeof peak);
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    double peak = -1;
-    const bool got = read(pipeEnds[0], &peak, sizeof peak) == sizeof peak;
-    close(pipeEnds[0]);
-    waitpid(child, nullptr, 0);
-    if (!got || peak < 0) {
+    const double peak = InChildProcess([&work] { return work() ? StatusBytes("VmHWM") : -1; });
+    if (peak < 0) {
         std::printf("%-38s failed\n", name);
         return;
     }

@@ -2,8 +2,6 @@
 // which says which file and why and keeps the changes.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,7 +9,7 @@
 
 #include "platform/core/testing/scratch_folder.h"
 #include "platform/docview/testing/note_document.h"
-#include "platform/testing/modal.h"
+#include "platform/testing/message_boxes.h"
 
 namespace {
 std::string Contents(const std::string& path)
@@ -23,16 +21,7 @@ std::string Contents(const std::string& path)
 // Answers the message box that comes up next with answer and keeps its text.
 testing_support::Answer WhenAsked(QString& text, QMessageBox::StandardButton answer)
 {
-    return testing_support::WhenModal([&text, answer](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box || !box->button(answer)) {
-            ADD_FAILURE() << "no message box with the answer came up";
-            modal->close();
-            return;
-        }
-        text = box->text();
-        box->button(answer)->click();
-    });
+    return testing_support::WhenMessageBox(answer, text);
 }
 
 TEST(SaveQuestion, EachAnswerKeepsOrSavesTheChangesOrStopsAndAFailedSaveStops)

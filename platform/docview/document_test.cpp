@@ -1,15 +1,13 @@
 // A document that cannot be opened says which file and why, and stays as it was.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QMessageBox>
-#include <QTest>
 #include <new>
 
 #include "platform/core/archive.h"
 #include "platform/core/testing/scratch_folder.h"
 #include "platform/docview/document.h"
-#include "platform/testing/modal.h"
+#include "platform/testing/message_boxes.h"
 
 namespace {
 // A document whose loading runs out of memory, in one of the two ways it can: the archive's
@@ -37,16 +35,7 @@ TEST(Document, RunningOutOfMemoryWhileOpeningNamesTheFile)
         StarvedDocument document(archiveException);
         document.SetModifiedFlag(TRUE);
         QString message;
-        const auto modalAnswer = testing_support::WhenModal([&message](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                ADD_FAILURE() << "no message box came up";
-                modal->close();
-                return;
-            }
-            message = box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
+        const auto modalAnswer = testing_support::WhenMessageBox(QMessageBox::Ok, message);
         EXPECT_FALSE(document.OnOpenDocument(path.c_str()));
         EXPECT_EQ(message.toStdString(),
                   "Cannot open the file " + path + ": there is not enough memory to read it.");

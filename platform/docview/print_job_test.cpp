@@ -16,6 +16,7 @@
 #include "platform/docview/print_job.h"
 #include "platform/docview/testing/note_document.h"
 #include "platform/docview/view.h"
+#include "platform/testing/message_boxes.h"
 #include "platform/testing/modal.h"
 
 namespace {
@@ -39,18 +40,7 @@ void PrintBlankPageTo(const std::string& name)
 // Answers the message box that comes up next, other than skip, with OK and keeps its text.
 testing_support::Answer WhenWarned(QString& message, QWidget* skip = nullptr)
 {
-    return testing_support::WhenModal(
-        [&message](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                ADD_FAILURE() << "no message box came up";
-                modal->close();
-                return;
-            }
-            message = box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        },
-        skip);
+    return testing_support::WhenMessageBox(QMessageBox::Ok, message, skip);
 }
 
 // The text of the message box that printing to name brings up.
