@@ -12,6 +12,7 @@
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/testing/shown_frame_test.h"
 #include "platform/ui/testing/test_dialog.h"
 #include "platform/ui/testing/test_frame.h"
 #include "platform/ui/testing/trace_capture.h"
@@ -19,25 +20,8 @@
 using testing_support::LetIdle;
 
 namespace {
-class Frame : public ::testing::Test {
+class Frame : public ShownFrameTest<CTestFrame> {
 protected:
-    void SetUp() override
-    {
-        frame = new CTestFrame;  // deletes itself with its window
-        ASSERT_TRUE(frame->LoadFrame(kTestFrameId));
-        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
-        ASSERT_NE(window, nullptr);
-        frame->ShowWindow(SW_SHOW);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        LetIdle();
-    }
-
-    void TearDown() override
-    {
-        if (window) frame->DestroyWindow();
-        LetIdle();
-    }
-
     // Opens the Edit menu as a user does; null when it does not come up.
     QMenu* OpenEdit()
     {
@@ -47,9 +31,6 @@ protected:
     }
 
     CString Prompt() { return frame->StatusBar()->GetPaneText(0); }
-
-    CTestFrame* frame = nullptr;
-    QPointer<QMainWindow> window;
 };
 
 TEST_F(Frame, AGreyedItemIsHighlightedAndPromptsButChoosingItDoesNothing)

@@ -17,6 +17,7 @@
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/testing/shown_frame_test.h"
 #include "platform/ui/testing/test_frame.h"
 
 using testing_support::LetIdle;
@@ -66,24 +67,8 @@ protected:
     }
 };
 
-class GuardedHandlers : public ::testing::Test {
+class GuardedHandlers : public ShownFrameTest<CFailingFrame> {
 protected:
-    void SetUp() override
-    {
-        frame = new CFailingFrame;  // deletes itself with its window
-        ASSERT_TRUE(frame->LoadFrame(kTestFrameId));
-        window = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(frame->m_hWnd));
-        ASSERT_NE(window, nullptr);
-        frame->ShowWindow(SW_SHOW);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        LetIdle();
-    }
-    void TearDown() override
-    {
-        if (window) frame->DestroyWindow();
-        LetIdle();
-    }
-
     // The texts of the message boxes that come up while step runs, waiting for one unless none
     // is due; each is closed.
     QStringList ReportsDuring(const std::function<void()>& step, bool due = true)
@@ -106,9 +91,6 @@ protected:
     }
 
     QMenu* Edit() const { return window->menuBar()->actions().front()->menu(); }
-
-    CFailingFrame* frame = nullptr;
-    QPointer<QMainWindow> window;
 };
 
 // What a handler may throw, and what the user reads of it.
