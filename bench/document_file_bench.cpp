@@ -30,7 +30,6 @@ using bench_support::InChildProcess;
 using bench_support::kMiB;
 using bench_support::StatusBytes;
 
-
 // The peak growth of the resident size while work runs, in a child process; -1 if it failed.
 double PeakGrowth(const std::function<bool()>& work)
 {

@@ -32,7 +32,6 @@ using bench_support::InChildProcess;
 using bench_support::kMiB;
 using bench_support::StatusBytes;
 
-
 class WholePictureWindow : public QWidget {
 public:
     explicit WholePictureWindow(const CImage& image)

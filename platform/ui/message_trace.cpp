@@ -183,6 +183,15 @@ std::string Format(const char* format, Args... args)
     return text;
 }
 
+// Text between double quotes, built by appending: GCC 12 takes a literal added in front of a
+// string for an overlapping copy.
+std::string Quoted(const std::string& text)
+{
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+
 // A name with its number, or the number alone when the name is not known.
 std::string NameAndNumber(const char* name, UINT value)
 {
@@ -272,8 +281,7 @@ std::string Arguments(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_INITMENUPOPUP:
             return Format("a menu of %lld items", static_cast<long long>(lParam));
         case WM_SETTEXT:
-            return lParam ? "\"" + code_page::ToUtf8(reinterpret_cast<const char*>(lParam)) + "\""
-                          : "";
+            return lParam ? Quoted(code_page::ToUtf8(reinterpret_cast<const char*>(lParam))) : "";
         case WM_PAINT:
         case WM_CREATE:
         case WM_INITDIALOG:
@@ -394,11 +402,13 @@ std::string MessageLine(const CWnd& wnd, UINT message, WPARAM wParam, LPARAM lPa
 {
     std::string line = wnd.GetRuntimeClass()->m_lpszClassName;
     if (const WindowBridge* bridge = wnd.m_hWnd)
-        line += " (class " + bridge->className() + Format(", id %d)", bridge->id());
+        line.append(" (class ")
+            .append(bridge->className())
+            .append(Format(", id %d)", bridge->id()));
     const char* name = MessageName(message);
-    line += " " + (*name ? std::string(name) : Format("message 0x%04X", message));
+    line.append(1, ' ').append(*name ? std::string(name) : Format("message 0x%04X", message));
     const std::string arguments = Arguments(message, wParam, lParam);
-    if (!arguments.empty()) line += " " + arguments;
+    if (!arguments.empty()) line.append(1, ' ').append(arguments);
     return line;
 }
 
