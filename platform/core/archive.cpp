@@ -47,12 +47,21 @@ void CArchive::Write(const void* lpBuf, UINT nCount)
 {
     RequireStoring();
     const auto* bytes = static_cast<const char*>(lpBuf);
-    if (nCount <= m_buffer.size() - m_end) {
+    const UINT room = static_cast<UINT>(m_buffer.size()) - m_end;
+    if (nCount <= room) {
         std::memcpy(m_buffer.data() + m_end, bytes, nCount);
         m_end += nCount;
         return;
     }
-    Flush();
+    // A large block after small ones (a string's text after its length) fills the buffer up
+    // first, so that the small ones never cost a write call of their own.
+    if (m_end > 0) {
+        std::memcpy(m_buffer.data() + m_end, bytes, room);
+        m_end += room;
+        bytes += room;
+        nCount -= room;
+        Flush();
+    }
     if (nCount >= m_buffer.size()) {
         m_pFile->Write(bytes, nCount);
         return;

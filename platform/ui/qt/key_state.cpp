@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <optional>
 
 #include "platform/ui/qt/x11_lock_lights.h"
 #include "platform/ui/virtual_keys.h"
@@ -13,6 +14,11 @@ bool capsLock = false;
 bool numLock = false;
 bool scrollLock = false;
 
+// The server's lights as last read while the watcher below runs: a lock changes with a key, or
+// while another program has the keyboard, so they are read again after the next key or focus
+// event, not on every update of the status bar.
+std::optional<LockLights> lastLights;
+
 class LockKeyWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -20,6 +26,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::FocusIn:
+            case QEvent::WindowActivate:
+            case QEvent::ApplicationStateChange:
+                lastLights.reset();
+                break;
+            default:
+                break;
+        }
         // A key from the desktop reaches its window first, and then each widget it is offered
         // to; it counts once, at the window.
         if (event->type() != QEvent::KeyPress || !watched->isWindowType()) return false;
@@ -41,11 +58,19 @@ protected:
         return false;
     }
 };
+
+QPointer<LockKeyWatcher> watcher;
+
+LockLights CurrentLights()
+{
+    if (!watcher) return ApplicationLockLights();
+    if (!lastLights) lastLights = ApplicationLockLights();
+    return *lastLights;
+}
 }  // namespace
 
 void TrackLockKeys()
 {
-    static QPointer<LockKeyWatcher> watcher;
     if (watcher || !qApp) return;
     watcher = new LockKeyWatcher(qApp);
     qApp->installEventFilter(watcher);
@@ -53,13 +78,16 @@ void TrackLockKeys()
 
 SHORT GetKeyState(int nVirtKey)
 {
+    const auto light = [](LockLight which, bool seen) -> SHORT {
+        return CurrentLights()[static_cast<std::size_t>(which)].value_or(seen) ? 1 : 0;
+    };
     switch (nVirtKey) {
         case VK_CAPITAL:
-            return ApplicationLockLight(LockLight::caps).value_or(capsLock) ? 1 : 0;
+            return light(LockLight::caps, capsLock);
         case VK_NUMLOCK:
-            return ApplicationLockLight(LockLight::num).value_or(numLock) ? 1 : 0;
+            return light(LockLight::num, numLock);
         case VK_SCROLL:
-            return ApplicationLockLight(LockLight::scroll).value_or(scrollLock) ? 1 : 0;
+            return light(LockLight::scroll, scrollLock);
         default:
             return 0;
     }

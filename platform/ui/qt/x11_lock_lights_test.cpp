@@ -53,8 +53,8 @@ private:
 
 TEST(LockLights, OffXThereIsNothingToRead)
 {
-    EXPECT_EQ(ReadLockLight(nullptr, LockLight::caps), std::nullopt);
-    EXPECT_EQ(ApplicationLockLight(LockLight::num), std::nullopt) << "the tests run offscreen";
+    EXPECT_EQ(ReadLockLights(nullptr), LockLights{});
+    EXPECT_EQ(ApplicationLockLights(), LockLights{}) << "the tests run offscreen";
 }
 
 TEST(LockLights, TheLightsFollowTheLocksWhoeverSetsThem)
@@ -77,10 +77,11 @@ TEST(LockLights, TheLightsFollowTheLocksWhoeverSetsThem)
         for (const bool on : {true, false}) {
             XkbLockModifiers(display.get(), XkbUseCoreKbd, lock.mask, on ? lock.mask : 0);
             XSync(display.get(), False);
-            seen.push_back(ReadLockLight(display.get(), lock.light));
+            seen.push_back(ReadLockLights(display.get())[static_cast<std::size_t>(lock.light)]);
         }
         EXPECT_EQ(seen, (std::vector<std::optional<bool>>{true, false}));
     }
-    EXPECT_NE(ReadLockLight(display.get(), LockLight::scroll), std::nullopt);
+    EXPECT_NE(ReadLockLights(display.get())[static_cast<std::size_t>(LockLight::scroll)],
+              std::nullopt);
 }
 }  // namespace
