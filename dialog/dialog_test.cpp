@@ -211,10 +211,8 @@ TEST_F(Dialog, TheDialogComesUpBelowTheFramesMenuBar)
 TEST_F(Dialog, ThePreviewDrawsItsPagesAgainWhenTheDialogChangesTheText)
 {
     ASSERT_TRUE(Start());
-    Choose("Print Pre&view");
-    auto* preview = window->findChild<QPrintPreviewWidget*>();
+    auto* preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
-    testing_support::LetIdle();
     QSignalSpy drawn(preview, &QPrintPreviewWidget::paintRequested);
     ShowDialogs([](QWidget* d) {
         Retype(d, "changed");

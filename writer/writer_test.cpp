@@ -399,10 +399,8 @@ TEST_F(Writer, PrintSetupChoosesThePrinterAndThePaperThatTheNextJobPrintsOn)
 TEST_F(Writer, ThePreviewDrawsItsPagesAgainOnThePaperThatPrintSetupChose)
 {
     ASSERT_TRUE(Start());
-    Choose("Print Pre&view");
-    auto* preview = window->findChild<QPrintPreviewWidget*>();
+    auto* preview = OpenPreview();
     ASSERT_NE(preview, nullptr);
-    testing_support::LetIdle();
     QSignalSpy drawn(preview, &QPrintPreviewWidget::paintRequested);
     const auto setupAnswer = WhenPrintSetupChoosesLandscapeA5(PathOf("turned.pdf"));
     Choose("P&rint Setup...");

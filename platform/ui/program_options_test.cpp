@@ -18,6 +18,18 @@ struct Case {
     Words notices;
 };
 
+// What the program makes of each case's arguments.
+void ExpectParsed(const ProgramIdentity& program, const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        const ProgramOptions options = ParseProgramOptions(program, c.arguments);
+        const std::string shown = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.action, c.action) << shown;
+        EXPECT_EQ(options.operands, c.operands) << shown;
+        EXPECT_EQ(options.notices, c.notices) << shown;
+    }
+}
+
 TEST(ProgramOptions, ADocumentProgramTakesOneFileAndSkipsEveryOptionWithALine)
 {
     const std::vector<Case> cases{
@@ -67,13 +79,7 @@ TEST(ProgramOptions, ADocumentProgramTakesOneFileAndSkipsEveryOptionWithALine)
          {"docview-writer: only one file is opened; 'more' skipped"}},
         {{"", "notes"}, Action::Run, {"notes"}, {}},
     };
-    for (const Case& c : cases) {
-        const ProgramOptions options = ParseProgramOptions(kWriter, c.arguments);
-        const std::string shown = ::testing::PrintToString(c.arguments);
-        EXPECT_EQ(options.action, c.action) << shown;
-        EXPECT_EQ(options.operands, c.operands) << shown;
-        EXPECT_EQ(options.notices, c.notices) << shown;
-    }
+    ExpectParsed(kWriter, cases);
 }
 
 TEST(ProgramOptions, AProgramWithoutADocumentAnswersHelpAndVersionAndIgnoresTheRestSilently)
@@ -85,13 +91,7 @@ TEST(ProgramOptions, AProgramWithoutADocumentAnswersHelpAndVersionAndIgnoresTheR
         {{"--version"}, Action::Version, {}, {}},
         {{"--", "--version"}, Action::Run, {}, {}},
     };
-    for (const Case& c : cases) {
-        const ProgramOptions options = ParseProgramOptions(kStarter, c.arguments);
-        const std::string shown = ::testing::PrintToString(c.arguments);
-        EXPECT_EQ(options.action, c.action) << shown;
-        EXPECT_EQ(options.operands, c.operands) << shown;
-        EXPECT_EQ(options.notices, c.notices) << shown;
-    }
+    ExpectParsed(kStarter, cases);
 }
 
 TEST(ProgramOptions, UsageAndVersionNameTheInstalledCommand)

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -166,6 +167,15 @@ protected:
                 QTest::mouseClick(print, Qt::LeftButton);
             },
             nullptr, "the Print dialog");
+    }
+    // Opens the print preview from the File menu and lets it draw its pages; null when it did
+    // not come up.
+    QPrintPreviewWidget* OpenPreview()
+    {
+        Choose("Print Pre&view");
+        auto* preview = window->findChild<QPrintPreviewWidget*>();
+        if (preview) testing_support::LetIdle();
+        return preview;
     }
     QPrinter& Printer() const { return DocumentManager::Of(app).Printer().printer; }
 
