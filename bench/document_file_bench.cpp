@@ -158,7 +158,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 0;
     const scratch::ScratchFolder folder("document file bench");
     std::printf("Writer's document opened and saved beside plain Qt and POSIX\n");
-    Measure(folder, "1 MB", 1'000'000, rounds ? rounds : 101);
+    Measure(folder, "1 MB", 1'000'000, rounds ? rounds : 1001);
     Measure(folder, "100 MB", 100'000'000, rounds ? rounds : 21);
     return 0;
 }

@@ -53,19 +53,19 @@ void CArchive::Write(const void* lpBuf, UINT nCount)
         m_end += nCount;
         return;
     }
-    // A large block after small ones (a string's text after its length) fills the buffer up
-    // first, so that the small ones never cost a write call of their own.
-    if (m_end > 0) {
-        std::memcpy(m_buffer.data() + m_end, bytes, room);
-        m_end += room;
-        bytes += room;
-        nCount -= room;
-        Flush();
-    }
+    // A large block goes straight to the file, together with the small ones before it (a
+    // string's text after its length) in one write.
     if (nCount >= m_buffer.size()) {
-        m_pFile->Write(bytes, nCount);
+        const UINT pending = m_end;
+        m_end = 0;
+        m_pFile->WriteGathered(m_buffer.data(), pending, bytes, nCount);
         return;
     }
+    std::memcpy(m_buffer.data() + m_end, bytes, room);
+    bytes += room;
+    nCount -= room;
+    m_end = static_cast<UINT>(m_buffer.size());
+    Flush();
     std::memcpy(m_buffer.data(), bytes, nCount);
     m_end = nCount;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/core/file_kind.h"
+#include "platform/core/full_write.h"
 #include "platform/core/replacing_file.h"
 
 const CRuntimeClass CFile::classRecord{"CFile", &CObject::classRecord};
@@ -85,21 +86,33 @@ CFile::~CFile()
 
 void CFile::Write(const void* lpBuf, UINT nCount)
 {
+    iovec block{const_cast<void*>(lpBuf), nCount};
+    WriteBlocks(std::span(&block, 1));
+}
+
+void CFile::WriteGathered(const void* lpHead, UINT nHeadCount, const void* lpBuf, UINT nCount)
+{
+    iovec blocks[] = {{const_cast<void*>(lpHead), nHeadCount}, {const_cast<void*>(lpBuf), nCount}};
+    WriteBlocks(blocks);
+}
+
+void CFile::WriteBlocks(std::span<iovec> blocks)
+{
+    ULONGLONG count = 0;
+    for (const iovec& block : blocks)
+        count += block.iov_len;
     if (m_pReplacing) {
-        if (!m_pReplacing->Write(lpBuf, nCount)) FailReplacing(CFileException::writing);
-        m_nReplacingLength += nCount;
+        if (!m_pReplacing->Write(blocks)) FailReplacing(CFileException::writing);
+        m_nReplacingLength += count;
         return;
     }
-    const auto* bytes = static_cast<const char*>(lpBuf);
-    while (nCount > 0) {
-        const ssize_t written = ::write(m_hFile, bytes, nCount);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            Fail(CFileException::writing, errno);
-        }
-        bytes += written;
-        nCount -= static_cast<UINT>(written);
+    if (const int error = WriteFully(m_hFile, blocks); error != 0) {
+        // Part of the bytes may have been written.
+        const off_t position = ::lseek(m_hFile, 0, SEEK_CUR);
+        if (position >= 0) m_nPosition = static_cast<ULONGLONG>(position);
+        Fail(CFileException::writing, error);
     }
+    m_nPosition += count;
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount)
@@ -115,6 +128,7 @@ UINT CFile::Read(void* lpBuf, UINT nCount)
         }
         if (got == 0) break;  // end of the file
         total += static_cast<UINT>(got);
+        m_nPosition += static_cast<ULONGLONG>(got);
     }
     return total;
 }
@@ -125,7 +139,8 @@ ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
     const int whence = nFrom == end ? SEEK_END : nFrom == current ? SEEK_CUR : SEEK_SET;
     const off_t position = ::lseek(m_hFile, static_cast<off_t>(lOff), whence);
     if (position < 0) Fail(CFileException::seeking, errno);
-    return static_cast<ULONGLONG>(position);
+    m_nPosition = static_cast<ULONGLONG>(position);
+    return m_nPosition;
 }
 
 ULONGLONG CFile::SeekToEnd()
@@ -143,10 +158,7 @@ ULONGLONG CFile::GetLength() const
 
 ULONGLONG CFile::GetPosition() const
 {
-    if (m_pReplacing) return m_nReplacingLength;
-    const off_t position = ::lseek(m_hFile, 0, SEEK_CUR);
-    if (position < 0) Fail(CFileException::seeking, errno);
-    return static_cast<ULONGLONG>(position);
+    return m_pReplacing ? m_nReplacingLength : m_nPosition;
 }
 
 void CFile::Close()

@@ -5,7 +5,10 @@
 //
 // Only regular files are opened: a pipe, a device or another special file is refused before it
 // is opened (opening one may block for ever or act on the device), with the cause notRegularFile.
+#include <sys/uio.h>
+
 #include <memory>
+#include <span>
 
 #include "platform/core/cstring.h"
 #include "platform/core/exception.h"
@@ -40,6 +43,10 @@ public:
 
     // Writes all nCount bytes.
     void Write(const void* lpBuf, UINT nCount);
+    // Writes the nHeadCount bytes at lpHead and then the nCount bytes at lpBuf, in one call to
+    // the system where it takes them all: an archive's buffered bytes go out with the large
+    // block that follows them.
+    void WriteGathered(const void* lpHead, UINT nHeadCount, const void* lpBuf, UINT nCount);
     // Reads up to nCount bytes; fewer, down to 0, at the end of the file.
     UINT Read(void* lpBuf, UINT nCount);
     // Moves the position; returns the new position from the start.
@@ -57,6 +64,7 @@ public:
     const CString& GetFileName() const { return m_strFileName; }
 
 private:
+    void WriteBlocks(std::span<iovec> blocks);
     void OpenReplacing(const std::string& path, UINT nOpenFlags);
     [[noreturn]] void Fail(CFileException::Operation operation, int osError) const;
     [[noreturn]] void FailNotRegular(CFileException::Operation operation) const;
@@ -66,4 +74,7 @@ private:
     int m_hFile = -1;
     std::unique_ptr<ReplacingFile> m_pReplacing;  // with modeReplace, until Close
     ULONGLONG m_nReplacingLength = 0;
+    // Kept as the file is read, written and moved in, so that asking for it costs no call to
+    // the system (an archive asks before every long string it loads).
+    ULONGLONG m_nPosition = 0;
 };

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/core/file_kind.h"
+#include "platform/core/full_write.h"
 #include "platform/core/temporary_files.h"
 
 namespace {
@@ -108,9 +109,16 @@ bool ReplacingFile::Open()
     // Names relative to the folder: a target whose whole path is as long as a path may be has
     // a temporary file whose whole path would be longer.
     const std::string folder = FolderOf(m_target);
-    m_folder = open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // Open for reading, so that the same descriptor lists the folder for the files that
+    // earlier saves left; a folder that may be written but not read is only named.
+    const char* const folderName = folder.empty() ? "." : folder.c_str();
+    m_folder = open(folderName, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder >= 0) {
+        RemoveStaleTemporaries();
+    } else if (errno == EACCES) {
+        m_folder = open(folderName, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
     if (m_folder < 0) return Fail(errno);
-    RemoveStaleTemporaries();
 
     // Mode 0666 lets the umask decide, as it does for any new file.
     static std::atomic<unsigned> count{0};
@@ -132,39 +140,37 @@ bool ReplacingFile::Open()
 // target. Only the files of processes that are gone go: another save may be running.
 void ReplacingFile::RemoveStaleTemporaries() const
 {
-    const int listing = openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return;  // a folder that may be written but not read keeps them
-    DIR* folder = fdopendir(listing);
-    if (!folder) {
-        close(listing);
-        return;
-    }
     const std::string prefix = TemporaryPrefix(m_name);
-    while (const dirent* entry = readdir(folder)) {
-        const pid_t process = ProcessOfTemporary(entry->d_name, prefix);
-        if (process <= 0 || process == getpid()) continue;
-        if (kill(process, 0) == 0 || errno != ESRCH) continue;
-        struct stat info {};
-        if (fstatat(m_folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode))
-            unlinkat(m_folder, entry->d_name, 0);
+    alignas(dirent64) char entries[32768];
+    for (;;) {
+        const ssize_t got = getdents64(m_folder, entries, sizeof entries);
+        if (got <= 0) return;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            const pid_t process = ProcessOfTemporary(entry->d_name, prefix);
+            if (process <= 0 || process == getpid()) continue;
+            if (kill(process, 0) == 0 || errno != ESRCH) continue;
+            struct stat info {};
+            if (fstatat(m_folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(info.st_mode))
+                unlinkat(m_folder, entry->d_name, 0);
+        }
     }
-    closedir(folder);
 }
 
 bool ReplacingFile::Write(const void* data, std::size_t size)
 {
-    const char* bytes = static_cast<const char*>(data);
-    while (!m_failed && size > 0) {
-        if (m_fd < 0) return Fail(EBADF);
-        const ssize_t written = write(m_fd, bytes, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return Fail(errno);
-        if (written == 0) return Fail(ENOSPC);
-        bytes += written;
-        size -= std::size_t(written);
-    }
-    return !m_failed;
+    iovec block{const_cast<void*>(data), size};
+    return Write(std::span(&block, 1));
+}
+
+bool ReplacingFile::Write(std::span<iovec> blocks)
+{
+    if (m_failed) return false;
+    if (m_fd < 0) return Fail(EBADF);
+    const int error = WriteFully(m_fd, blocks);
+    return error == 0 || Fail(error);
 }
 
 bool ReplacingFile::Commit()

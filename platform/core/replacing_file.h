@@ -12,7 +12,10 @@
 //
 // The temporary file is named after the target and the process: a later save of the same
 // target removes the ones left by processes that are gone (killed outright, a power cut).
+#include <sys/uio.h>
+
 #include <cstddef>
+#include <span>
 #include <string>
 
 class ReplacingFile {
@@ -29,6 +32,9 @@ public:
     // All of the bytes or a failure: a short write (a full disk) counts as one. After a failure
     // every later Write and the Commit fail too.
     bool Write(const void* data, std::size_t size);
+    // The blocks one after the other, in as few calls to the system as it takes; they are used
+    // up on the way.
+    bool Write(std::span<iovec> blocks);
     // The file takes the permission bits of the file it replaces, and its group where the user
     // may give it that group; a new file gets those of any new file.
     bool Commit();

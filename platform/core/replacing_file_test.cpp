@@ -247,6 +247,29 @@ TEST_F(ReplacingFileTest, AFileTheUserMayNotWriteIsRefusedThoughItsFolderMayBeWr
               (std::vector<std::string>{"mine.txt", "read-only.txt", "theirs.txt"}));
 }
 
+// A folder that may be written and entered but not listed (mode 0300) takes the save; only the
+// files that earlier saves left there cannot be looked for.
+TEST_F(ReplacingFileTest, AFolderThatMayBeWrittenButNotListedStillTakesTheSave)
+{
+    const fs::path drop = m_folder / "drop box";
+    ASSERT_TRUE(fs::create_directory(drop));
+    std::ofstream(drop / "doc.txt") << "old";
+    if (geteuid() == 0) {
+        for (const fs::path& path : {m_folder, drop, drop / "doc.txt"})
+            ASSERT_EQ(chown(path.c_str(), scratch::kOtherUser, scratch::kOtherGroup), 0);
+    }
+    ASSERT_EQ(chmod(drop.c_str(), 0300), 0);
+    const int status = scratch::InChild([&] {
+        if (!scratch::AsUnprivilegedUser()) return 10;
+        ReplacingFile file((drop / "doc.txt").string());
+        return file.Open() && file.Write("new", 3) && file.Commit() ? 0 : 1;
+    });
+    ASSERT_EQ(chmod(drop.c_str(), 0700), 0);
+    EXPECT_TRUE(scratch::ExitedWith(status, 0)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(Contents(drop / "doc.txt"), "new");
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(drop), std::vector<std::string>{"doc.txt"});
+}
+
 TEST_F(ReplacingFileTest, ADanglingLinkIsWrittenThroughAndALoopOfLinksIsRefused)
 {
     // A link to a file that is not there yet, and a link to that link.

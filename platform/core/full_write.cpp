@@ -1,0 +1,38 @@
+#include "platform/core/full_write.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+
+namespace {
+// The blocks after the first count bytes, the one written in part starting where it stopped.
+std::span<iovec> After(std::span<iovec> blocks, std::size_t count)
+{
+    while (!blocks.empty() && count >= blocks.front().iov_len) {
+        count -= blocks.front().iov_len;
+        blocks = blocks.subspan(1);
+    }
+    if (count > 0) {
+        blocks.front().iov_base = static_cast<char*>(blocks.front().iov_base) + count;
+        blocks.front().iov_len -= count;
+    }
+    return blocks;
+}
+}  // namespace
+
+int WriteFully(int fd, std::span<iovec> blocks)
+{
+    // Empty blocks are passed over first, so that a call that takes nothing means a full disk.
+    for (blocks = After(blocks, 0); !blocks.empty(); blocks = After(blocks, 0)) {
+        const int count = static_cast<int>(std::min<std::size_t>(blocks.size(), IOV_MAX));
+        const ssize_t written = ::writev(fd, blocks.data(), count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        if (written == 0) return ENOSPC;
+        blocks = After(blocks, static_cast<std::size_t>(written));
+    }
+    return 0;
+}
