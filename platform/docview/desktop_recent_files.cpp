@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -10,26 +9,15 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <optional>
+
+#include "platform/docview/xml_tree.h"
+
 namespace {
 constexpr int kLockPatienceMs = 2000;
 constexpr const char* kBookmarkNamespace = "http://www.freedesktop.org/standards/desktop-bookmarks";
 constexpr const char* kMimeNamespace = "http://www.freedesktop.org/standards/shared-mime-info";
 constexpr const char* kMetadataOwner = "http://freedesktop.org";
-
-// The first child element of parent called tag whose attribute has value; made and appended
-// when there is none.
-QDomElement ChildWith(QDomElement& parent, const QString& tag, const QString& attribute = {},
-                      const QString& value = {})
-{
-    for (QDomElement child = parent.firstChildElement(tag); !child.isNull();
-         child = child.nextSiblingElement(tag)) {
-        if (attribute.isEmpty() || child.attribute(attribute) == value) return child;
-    }
-    QDomElement child = parent.ownerDocument().createElement(tag);
-    if (!attribute.isEmpty()) child.setAttribute(attribute, value);
-    parent.appendChild(child);
-    return child;
-}
 
 // The command line as the format keeps it: quoted for the shell.
 QString ShellQuoted(QString text)
@@ -37,22 +25,18 @@ QString ShellQuoted(QString text)
     return "'" + text.replace("'", R"('\'')") + "'";
 }
 
-// The list as it is on disk, or a new one when there is none yet; null when it cannot be read.
-QDomDocument ReadList(const QString& xbel)
+// The list as it is on disk, or a new one when there is none yet; nothing when it cannot be read.
+std::optional<xml_tree::Document> ReadList(const QString& xbel)
 {
-    QDomDocument list;
     QFile file(xbel);
     if (!file.exists()) {
-        list.appendChild(
-            list.createProcessingInstruction("xml", R"(version="1.0" encoding="UTF-8")"));
-        QDomElement root = list.createElement("xbel");
-        root.setAttribute("version", "1.0");
-        list.appendChild(root);
-        return list;
+        xml_tree::Node root = xml_tree::Node::MakeElement("xbel");
+        root.SetAttribute("version", "1.0");
+        return xml_tree::Document{{std::move(root)}};
     }
-    if (!file.open(QIODevice::ReadOnly) || !list.setContent(&file) ||
-        list.documentElement().tagName() != "xbel")
-        return QDomDocument();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    std::optional<xml_tree::Document> list = xml_tree::Read(file);
+    if (list && list->Root().name != "xbel") return std::nullopt;
     return list;
 }
 }  // namespace
@@ -76,32 +60,32 @@ bool desktop_recent_files::Add(const QString& xbel, const QString& file,
     // again under the lock.
     QLockFile lock(xbel + ".lock");
     if (!lock.tryLock(kLockPatienceMs)) return false;
-    QDomDocument list = ReadList(xbel);
-    if (list.isNull()) return false;
+    std::optional<xml_tree::Document> list = ReadList(xbel);
+    if (!list) return false;
 
-    QDomElement root = list.documentElement();
-    if (!root.hasAttribute("xmlns:bookmark"))
-        root.setAttribute("xmlns:bookmark", kBookmarkNamespace);
-    if (!root.hasAttribute("xmlns:mime")) root.setAttribute("xmlns:mime", kMimeNamespace);
+    xml_tree::Node& root = list->Root();
+    if (!root.HasAttribute("xmlns:bookmark"))
+        root.SetAttribute("xmlns:bookmark", kBookmarkNamespace);
+    if (!root.HasAttribute("xmlns:mime")) root.SetAttribute("xmlns:mime", kMimeNamespace);
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     const QString path = QFileInfo(file).absoluteFilePath();
-    QDomElement bookmark =
-        ChildWith(root, "bookmark", "href", QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
-    if (!bookmark.hasAttribute("added")) bookmark.setAttribute("added", now);
-    bookmark.setAttribute("modified", now);
-    bookmark.setAttribute("visited", now);
-    QDomElement info = ChildWith(bookmark, "info");
-    QDomElement metadata = ChildWith(info, "metadata", "owner", kMetadataOwner);
-    QDomElement mimeType = ChildWith(metadata, "mime:mime-type");
-    if (!mimeType.hasAttribute("type"))
-        mimeType.setAttribute("type", QMimeDatabase().mimeTypeForFile(path).name());
-    QDomElement applications = ChildWith(metadata, "bookmark:applications");
-    QDomElement entry = ChildWith(applications, "bookmark:application", "name", application.name);
-    entry.setAttribute("exec", ShellQuoted(application.exec));
-    entry.setAttribute("modified", now);
-    entry.setAttribute("count", entry.attribute("count", "0").toInt() + 1);
+    xml_tree::Node& bookmark =
+        root.ChildWith("bookmark", "href", QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+    if (!bookmark.HasAttribute("added")) bookmark.SetAttribute("added", now);
+    bookmark.SetAttribute("modified", now);
+    bookmark.SetAttribute("visited", now);
+    xml_tree::Node& metadata =
+        bookmark.ChildWith("info").ChildWith("metadata", "owner", kMetadataOwner);
+    xml_tree::Node& mimeType = metadata.ChildWith("mime:mime-type");
+    if (!mimeType.HasAttribute("type"))
+        mimeType.SetAttribute("type", QMimeDatabase().mimeTypeForFile(path).name());
+    xml_tree::Node& entry = metadata.ChildWith("bookmark:applications")
+                                .ChildWith("bookmark:application", "name", application.name);
+    entry.SetAttribute("exec", ShellQuoted(application.exec));
+    entry.SetAttribute("modified", now);
+    entry.SetAttribute("count", QString::number(entry.AttributeValue("count", "0").toInt() + 1));
 
     QSaveFile replacement(xbel);
-    return replacement.open(QIODevice::WriteOnly) && replacement.write(list.toByteArray(2)) >= 0 &&
-           replacement.commit();
+    return replacement.open(QIODevice::WriteOnly) &&
+           replacement.write(xml_tree::Written(*list)) >= 0 && replacement.commit();
 }

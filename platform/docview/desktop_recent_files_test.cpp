@@ -62,14 +62,55 @@ for i in range(count.value):
                         [uris[i], names[j], command.value, str(used.value).encode(), title]))
 )";
 
+// Python's own DOM reader, as a second reader of the whole list: "XBEL URI..." prints every node
+// of the list but the bookmarks of the URIs, a line each, with the attributes sorted and the
+// whitespace that only indents elements left out.
+constexpr const char* kParsedContent = R"(
+import sys, xml.dom.minidom
+document = xml.dom.minidom.parse(sys.argv[1])
+root = document.documentElement
+for node in list(root.childNodes):
+    if node.nodeType == node.ELEMENT_NODE and node.getAttribute("href") in sys.argv[2:]:
+        root.removeChild(node)
+document.normalize()
+def is_text(node):
+    return node.nodeType in (node.TEXT_NODE, node.CDATA_SECTION_NODE)
+def indents(node):
+    return node.nodeType == node.TEXT_NODE and not node.data.strip(" \t\r\n")
+def show(node, depth):
+    children = node.childNodes
+    element_only = any(not is_text(c) for c in children) and all(
+        not is_text(c) or indents(c) for c in children)
+    for child in children:
+        if element_only and indents(child):
+            continue
+        if child.nodeType == child.ELEMENT_NODE:
+            described = [child.tagName, sorted(child.attributes.items())]
+        elif child.nodeType == child.PROCESSING_INSTRUCTION_NODE:
+            described = ["pi", child.target, child.data]
+        elif child.nodeType == child.DOCUMENT_TYPE_NODE:
+            described = ["doctype", child.name, child.publicId, child.systemId,
+                         child.internalSubset]
+        else:
+            described = [child.nodeName, child.data]
+        print("  " * depth + repr(described))
+        show(child, depth + 1)
+show(document, 0)
+)";
+
 // Debian's own Python, beside which its GLib is.
-QString RunGLib(const QStringList& arguments, int* exitCode = nullptr)
+QString RunPython(const char* script, const QStringList& arguments, int* exitCode = nullptr)
 {
     QProcess python;
-    python.start("/usr/bin/python3", QStringList{"-c", kGLibBookmarks} + arguments);
+    python.start("/usr/bin/python3", QStringList{"-c", script} + arguments);
     if (!python.waitForFinished(20000)) return "python3 did not finish";
     if (exitCode) *exitCode = python.exitCode();
     return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+}
+
+QString RunGLib(const QStringList& arguments, int* exitCode = nullptr)
+{
+    return RunPython(kGLibBookmarks, arguments, exitCode);
 }
 
 QString Uri(const std::string& path)
@@ -148,12 +189,99 @@ TEST(DesktopRecentFiles, AListNotInTheFormatIsLeftAsItIs)
 {
     const scratch::ScratchFolder folder("recently_used");
     const std::string xbel = folder / "recently-used.xbel";
-    for (const char* contents : {"not xml at all", "<?xml version=\"1.0\"?><html/>"}) {
+    for (const char* contents : {
+             "not xml at all",
+             "",
+             "<?xml version=\"1.0\"?><html/>",
+             "<?xml version=\"1.0\"?><!-- no element -->",
+             "<xbel version=\"1.0\"><bookmark href=\"file:///a\">",
+             "<xbel version=\"1.0\"><bookmark href=\"file:///a\"></xbel>",
+             "<xbel version=\"1.0\"><title>&nbsp;</title></xbel>",
+             "<xbel version=\"1.0\"/><xbel version=\"1.0\"/>",
+             "<xbel version=\"1.0\"/>text after the list",
+         }) {
         scratch::WriteContents(xbel, contents);
         EXPECT_FALSE(desktop_recent_files::Add(QString::fromStdString(xbel),
                                                QString::fromStdString(folder / "notes"),
                                                {"docview-writer", "docview-writer %f"}));
         EXPECT_EQ(scratch::Contents(xbel), contents);
+    }
+}
+
+// What other programs wrote into the list, in any form the format allows, stays there with its
+// meaning when an entry of ours is added: GLib reads every entry as it did, and Python's reader
+// finds the same nodes but ours.
+TEST(DesktopRecentFiles, OtherProgramsContentIsKeptAsItWasWritten)
+{
+    const scratch::ScratchFolder folder("recently_used");
+    const std::string xbel = folder / "recently-used.xbel";
+    const std::string ours = folder / "notes";
+    const std::string glibEntry =
+        "<info><metadata owner=\"http://freedesktop.org\"><mime:mime-type type=\"text/plain\"/>"
+        "<bookmark:applications><bookmark:application name=\"gedit\" exec=\"&apos;gedit %u&apos;\" "
+        "modified=\"2024-01-01T00:00:00Z\" count=\"3\"/></bookmark:applications></metadata>"
+        "</info>";
+    const auto list = [&](const std::string& around, const std::string& inside) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + around +
+               "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/"
+               "desktop-bookmarks\" xmlns:mime=\"http://www.freedesktop.org/standards/"
+               "shared-mime-info\">\n  <bookmark href=\"file:///other.txt\" "
+               "added=\"2024-01-01T00:00:00Z\" modified=\"2024-01-01T00:00:00Z\" "
+               "visited=\"2024-01-01T00:00:00Z\">" +
+               inside + glibEntry + "</bookmark>\n</xbel>\n<!-- after the list -->";
+    };
+    // GLib reads the lists of its own elements alone; the others only Python's reader.
+    const struct {
+        const char* what;
+        std::string contents;
+        bool glibReads;
+    } cases[] = {
+        {"GLib's own elements",
+         list("",
+              "<title>Caf\u00e9 \u00abnotes\u00bb</title><desc>a &lt;b&gt; &amp; \"c\" 'd'</desc>"
+              "<info><metadata owner=\"http://freedesktop.org\"><bookmark:groups>"
+              "<bookmark:group>Work</bookmark:group></bookmark:groups>"
+              "<bookmark:icon href=\"file:///icon.png\" type=\"image/png\"/>"
+              "<bookmark:private/></metadata></info>"),
+         true},
+        {"comments and processing instructions",
+         list("<!-- written by hand --><?xml-stylesheet href=\"list.css\" type=\"text/css\"?>",
+              "<!-- kept --><title>T<?render bold?>itle</title>"),
+         true},
+        {"CDATA and whitespace in text",
+         list("", "<title><![CDATA[<raw> & ]]]]><![CDATA[>]]>  two  spaces </title><desc> </desc>"),
+         true},
+        {"a document type",
+         list("<!DOCTYPE xbel PUBLIC \"+//IDN python.org//DTD XML Bookmark Exchange Language "
+              "1.0//EN//XML\" \"http://www.python.org/topics/xml/dtds/xbel-1.0.dtd\">",
+              "<title>y</title>"),
+         true},
+        {"elements of another namespace, and within text",
+         list("",
+              "<desc>one <b>bold</b> <i>word</i></desc><info><metadata owner=\"urn:other\" "
+              "xmlns:o=\"urn:other\"><o:state o:open=\"yes\">kept</o:state></metadata></info>"),
+         false},
+    };
+    const QString path = QString::fromStdString(xbel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scratch::WriteContents(xbel, c.contents);
+        int read = -1;
+        const QString before = RunPython(kParsedContent, {path}, &read);
+        ASSERT_EQ(read, 0) << before.toStdString();
+        int glibRead = -1;
+        const QStringList glibBefore =
+            RunGLib({"read", path}, &glibRead).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(glibRead == 0, c.glibReads) << glibBefore.join('\n').toStdString();
+
+        ASSERT_TRUE(desktop_recent_files::Add(path, QString::fromStdString(ours),
+                                              {"docview-writer", "docview-writer %f"}));
+        EXPECT_EQ(RunPython(kParsedContent, {path, Uri(ours)}), before) << scratch::Contents(xbel);
+        if (!c.glibReads) continue;
+        EXPECT_EQ(RunGLib({"read", path}).split('\n', Qt::SkipEmptyParts),
+                  glibBefore + QStringList{Uri(ours) + "\tdocview-writer\tdocview-writer " +
+                                           QString::fromStdString(ours) + "\t1\t"})
+            << scratch::Contents(xbel);
     }
 }
 }  // namespace
