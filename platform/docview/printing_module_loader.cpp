@@ -20,10 +20,14 @@ std::string Failure(const std::string& path, const std::string& reason)
            reason + ").";
 }
 
-std::string LastLoaderError()
+// The loader's reason, without the path it starts with, which the message names already.
+std::string LastLoaderError(const std::string& path)
 {
     const char* error = dlerror();
-    return error ? error : "no reason given";
+    if (!error) return "no reason given";
+    const std::string_view reason = error;
+    const std::string named = path + ": ";
+    return std::string(reason.starts_with(named) ? reason.substr(named.size()) : reason);
 }
 
 printing::LoadedBackend LoadSuiteBackend()
@@ -43,9 +47,9 @@ printing::LoadedBackend printing::LoadBackend(const std::string& path)
 {
     // Never closed: Qt's print support keeps objects alive until the program ends.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) return {nullptr, Failure(path, LastLoaderError())};
+    if (!module) return {nullptr, Failure(path, LastLoaderError(path))};
     void* entry = dlsym(module, kBackendEntry);
-    if (!entry) return {nullptr, Failure(path, LastLoaderError())};
+    if (!entry) return {nullptr, Failure(path, LastLoaderError(path))};
     Backend* backend = reinterpret_cast<BackendEntry>(entry)(kBackendVersion);
     if (!backend) return {nullptr, Failure(path, "it belongs to another version of the suite")};
     return {backend, {}};

@@ -21,11 +21,8 @@ TEST(PrintingModuleLoader, AMissingFileOrOneThatIsNoModuleIsToldOfWithTheLoaders
     for (const auto& [path, reason] : cases) {
         const printing::LoadedBackend loaded = printing::LoadBackend(path);
         EXPECT_EQ(loaded.backend, nullptr) << path;
-        const std::string start =
-            "Printing is not available: the printing module " + path + " could not be loaded (";
-        EXPECT_EQ(loaded.failure.substr(0, start.size()), start);
-        EXPECT_NE(loaded.failure.find(reason), std::string::npos) << loaded.failure;
-        EXPECT_TRUE(loaded.failure.ends_with(").")) << loaded.failure;
+        EXPECT_EQ(loaded.failure, "Printing is not available: the printing module " + path +
+                                      " could not be loaded (" + reason + ").");
     }
 }
 
