@@ -60,5 +60,8 @@ function(suite_program name)
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DCOMMAND=${identity_command}
             -DVERSION=${identity_version} -DTAKES_FILE=${identity_takes_file}
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_help_and_version.cmake)
+    add_test(NAME Startup.${name}.LoadsNoPrintSupport
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_no_print_support_at_start.cmake)
     suite_install_program(${name})
 endfunction()

@@ -10,6 +10,7 @@
 #include "platform/docview/print_job.h"
 #include "platform/docview/print_preview.h"
 #include "platform/docview/print_setup.h"
+#include "platform/docview/printing_module_loader.h"
 #include "platform/docview/view.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_dialog.h"
@@ -188,10 +189,15 @@ void DocumentManager::OnFileOpen()
 
 void DocumentManager::OnFilePrintSetup()
 {
+    printing::Printer* printer = Printer().printer.get();
+    if (!printer) {
+        printing::ExplainUnavailable();
+        return;
+    }
     const ModalOwner owner(
         qt_bridge::WidgetOf(m_app.m_pMainWnd ? m_app.m_pMainWnd->m_hWnd : nullptr));
-    const bool changed = printing::SetUpPrinter(
-        Printer().printer, owner.widget() ? owner.widget()->window() : nullptr);
+    const bool changed =
+        printing::SetUpPrinter(*printer, owner.widget() ? owner.widget()->window() : nullptr);
     // A preview up shows the pages on the printer as it is now set up.
     if (auto* frame = dynamic_cast<CFrameWnd*>(m_app.m_pMainWnd); changed && frame)
         printing::RedrawPreview(*frame);

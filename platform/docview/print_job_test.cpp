@@ -27,7 +27,7 @@ public:
 
 void PrintBlankPageTo(const std::string& name)
 {
-    QPrinter& printer = printing::ApplicationPrinter();
+    QPrinter& printer = printing::ApplicationPrinter()->qt();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(name));
     BlankView view;
@@ -133,7 +133,7 @@ TEST(PrintJob, IsNamedAfterTheDocument)
 
     document.SetTitle("notes of today");
     const std::string printed = folder / "printed.pdf";
-    QPrinter& printer = printing::ApplicationPrinter();
+    QPrinter& printer = printing::ApplicationPrinter()->qt();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(printed));
     info.m_bDirect = TRUE;

@@ -1,15 +1,13 @@
 #include "platform/docview/print_preview.h"
 
 #include <QBoxLayout>
-#include <QPainter>
 #include <QPointer>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 
 #include "platform/docview/print_job.h"
+#include "platform/docview/printing_module_loader.h"
 #include "platform/docview/view.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_bar.h"
@@ -48,7 +46,10 @@ private:
 // the frame's active view, so the commands still reach the view and its document.
 class PreviewPane : public CWnd {
 public:
-    PreviewPane(CView& view, const CPrintInfo& info) : m_view(view), m_info(info) {}
+    PreviewPane(CView& view, const CPrintInfo& info, printing::Printer& printer)
+        : m_view(view), m_info(info), m_printer(printer)
+    {
+    }
 
     BOOL Start(CFrameWnd& frame)
     {
@@ -61,16 +62,16 @@ public:
         m_view.ShowWindow(SW_HIDE);
         // Whatever changes what the view shows invalidates it: the pages are drawn again, once
         // the change is done with, so that they are always those that Print prints.
-        auto* redraw = new QTimer(m_preview);
+        auto* redraw = new QTimer(m_preview->widget());
         redraw->setSingleShot(true);
         redraw->setInterval(0);
-        QObject::connect(redraw, &QTimer::timeout, m_preview, [this] { Redraw(); });
+        QObject::connect(redraw, &QTimer::timeout, m_preview->widget(), [this] { Redraw(); });
         m_view.m_hWnd->OnInvalidated([redraw = QPointer<QTimer>(redraw)] {
             if (redraw) redraw->start();
         });
         frame.SetActiveView(this);
         frame.RecalcLayout();
-        m_preview->setFocus();
+        m_preview->widget()->setFocus();
         return TRUE;
     }
 
@@ -85,7 +86,7 @@ public:
     CView& view() const { return m_view; }
 
     // Draws the pages again from the document and the printer as they are now.
-    void Redraw() { m_preview->updatePreview(); }
+    void Redraw() { m_preview->update(); }
 
     // Puts the view back as the frame's pane, at once; deletes this pane.
     void Finish()
@@ -113,9 +114,16 @@ private:
         auto* bar = new QWidget(client);
         auto* row = new QHBoxLayout(bar);
         row->setContentsMargins(4, 2, 4, 2);
-        m_preview = new QPrintPreviewWidget(&printing::ApplicationPrinter(), client);
+        m_preview = &printing::SuiteBackend().backend->makePreview(
+            m_printer, client,
+            [this](printing::Printer& printer, QPainter& painter) {
+                CPrintInfo pageInfo = m_info;
+                printing::DrawPages(m_view, pageInfo, printer, painter);
+            },
+            [this] { UpdateButtons(); });
+        QWidget* pages = m_preview->widget();
         column->addWidget(bar);
-        column->addWidget(m_preview, 1);
+        column->addWidget(pages, 1);
 
         auto* print = new QPushButton("&Print...", bar);
         m_next = new QPushButton("&Next Page", bar);
@@ -131,35 +139,25 @@ private:
         }
         row->addStretch(1);
 
-        QObject::connect(m_preview, &QPrintPreviewWidget::paintRequested, m_preview,
-                         [this](QPrinter* printer) {
-                             QPainter painter(printer);
-                             CPrintInfo pageInfo = m_info;
-                             printing::DrawPages(m_view, pageInfo, *printer, painter);
-                         });
-        QObject::connect(m_preview, &QPrintPreviewWidget::previewChanged, m_preview,
-                         [this] { UpdateButtons(); });
-        QObject::connect(print, &QPushButton::clicked, m_preview, [this] {
+        QObject::connect(print, &QPushButton::clicked, pages, [this] {
             End();
             m_view.SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
         });
-        QObject::connect(m_next, &QPushButton::clicked, m_preview,
+        QObject::connect(m_next, &QPushButton::clicked, pages,
                          [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
-        QObject::connect(m_previous, &QPushButton::clicked, m_preview,
+        QObject::connect(m_previous, &QPushButton::clicked, pages,
                          [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
-        QObject::connect(m_pages, &QPushButton::clicked, m_preview, [this] {
-            const bool two = m_preview->viewMode() == QPrintPreviewWidget::SinglePageView;
-            m_preview->setViewMode(two ? QPrintPreviewWidget::FacingPagesView
-                                       : QPrintPreviewWidget::SinglePageView);
+        QObject::connect(m_pages, &QPushButton::clicked, pages, [this] {
+            const bool two = !m_preview->twoPages();
+            m_preview->setTwoPages(two);
             m_pages->setText(two ? "&One Page" : "&Two Page");
         });
-        QObject::connect(zoomIn, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
-        QObject::connect(zoomOut, &QPushButton::clicked, m_preview,
-                         [this] { m_preview->zoomOut(); });
-        QObject::connect(close, &QPushButton::clicked, m_preview, [this] { End(); });
+        QObject::connect(zoomIn, &QPushButton::clicked, pages, [this] { m_preview->zoomIn(); });
+        QObject::connect(zoomOut, &QPushButton::clicked, pages, [this] { m_preview->zoomOut(); });
+        QObject::connect(close, &QPushButton::clicked, pages, [this] { End(); });
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), client);
         escape->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(escape, &QShortcut::activated, m_preview, [this] { End(); });
+        QObject::connect(escape, &QShortcut::activated, pages, [this] { End(); });
     }
 
     void UpdateButtons()
@@ -172,12 +170,14 @@ private:
     // widgets are delivering it; the pending finish goes with the pane if it finishes sooner.
     void End()
     {
-        QTimer::singleShot(0, m_preview, [this] { Finish(); });
+        QTimer::singleShot(0, m_preview->widget(), [this] { Finish(); });
     }
 
     CView& m_view;
     CPrintInfo m_info;
-    QPrintPreviewWidget* m_preview = nullptr;
+    printing::Printer& m_printer;
+    // Owned by the pane's widget, as its other children.
+    printing::Preview* m_preview = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_pages = nullptr;
@@ -214,7 +214,12 @@ void printing::StartPreview(CView& view, const CPrintInfo& info)
 {
     CFrameWnd* frame = view.GetParentFrame();
     if (!frame || frame->GetActiveView() != &view) return;
-    auto* pane = new PreviewPane(view, info);
+    printing::Printer* printer = ApplicationPrinter();
+    if (!printer) {
+        ExplainUnavailable();
+        return;
+    }
+    auto* pane = new PreviewPane(view, info, *printer);
     // A pane that cannot be created has deleted itself.
     pane->Start(*frame);
 }

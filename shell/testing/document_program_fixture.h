@@ -157,7 +157,7 @@ protected:
     // dialog is answered with its Print button.
     testing_support::Answer WhenPrintingWritePdf(const QString& name)
     {
-        QPrinter& printer = DocumentManager::Of(app).Printer().printer;
+        QPrinter& printer = Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PathOf(name));
         return testing_support::WhenModal(
@@ -177,7 +177,8 @@ protected:
         if (preview) testing_support::LetIdle();
         return preview;
     }
-    QPrinter& Printer() const { return DocumentManager::Of(app).Printer().printer; }
+    // The application's printer, which the printing module made.
+    QPrinter& Printer() const { return DocumentManager::Of(app).Printer().printer->qt(); }
 
     // Whether a message box (a question) came up while step ran; one that does is closed.
     bool AskedDuring(const std::function<void()>& step)
