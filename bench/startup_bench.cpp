@@ -173,7 +173,7 @@ struct Contender {
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 81;
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
     const scratch::ScratchFolder folder("startup bench");
     const VirtualServer server;

@@ -11,6 +11,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/program_options.h"
+#include "platform/ui/qt/application_style.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/qt_translations.h"
 #include "platform/ui/resources.h"
@@ -191,6 +192,7 @@ int RunApplication(int argc, char* argv[])
     static int qtArgc = 1;
     static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("program"), nullptr};
     QApplication qt(qtArgc, qtArgv);
+    qt_bridge::InstallApplicationStyle();
     const auto translations = qt_bridge::InstallQtTranslations(QLocale::system());
     CWinApp* app = CurrentApp();
     if (!app) return 1;
