@@ -50,15 +50,14 @@ CString RefusedOutputFile(const QString& name)
     }
     return CString();
 }
+}  // namespace
 
-// The application's printer; null after the user was told that printing is not available.
-printing::Printer* UsablePrinter()
+printing::Printer* printing::UsablePrinter()
 {
-    printing::Printer* printer = printing::ApplicationPrinter();
-    if (!printer) printing::ExplainUnavailable();
+    Printer* printer = ApplicationPrinter();
+    if (!printer) ExplainUnavailable();
     return printer;
 }
-}  // namespace
 
 printing::SharedPrinter::SharedPrinter()
 {

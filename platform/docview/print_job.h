@@ -20,6 +20,8 @@ struct SharedPrinter {
 // The printer every job starts from: the one that Print Setup set up; null when printing is not
 // available.
 Printer* ApplicationPrinter();
+// The same printer; null after the user was told that printing is not available.
+Printer* UsablePrinter();
 
 // Shows the Print dialog for a job that is neither direct nor for the preview; FALSE when the
 // user cancels it, or when printing is not available, which the user is told.

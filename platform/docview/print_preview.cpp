@@ -214,11 +214,8 @@ void printing::StartPreview(CView& view, const CPrintInfo& info)
 {
     CFrameWnd* frame = view.GetParentFrame();
     if (!frame || frame->GetActiveView() != &view) return;
-    printing::Printer* printer = ApplicationPrinter();
-    if (!printer) {
-        ExplainUnavailable();
-        return;
-    }
+    printing::Printer* printer = UsablePrinter();
+    if (!printer) return;
     auto* pane = new PreviewPane(view, info, *printer);
     // A pane that cannot be created has deleted itself.
     pane->Start(*frame);

@@ -78,18 +78,12 @@ public:
             const Qt::LayoutDirection direction =
                 option ? option->direction
                        : (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection());
-            return qt_bridge::DeferredStandardIcon(baseStyle(), pixmap, direction);
+            return QIcon(new DeferredIconEngine(baseStyle(), pixmap, direction));
         }
         return QProxyStyle::standardIcon(pixmap, option, widget);
     }
 };
 }  // namespace
-
-QIcon qt_bridge::DeferredStandardIcon(QStyle* base, QStyle::StandardPixmap pixmap,
-                                      Qt::LayoutDirection direction)
-{
-    return QIcon(new DeferredIconEngine(base, pixmap, direction));
-}
 
 QStyle* qt_bridge::ApplicationStyleAround(QStyle* base)
 {

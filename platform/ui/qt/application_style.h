@@ -4,7 +4,6 @@
 // asks for its arrows as it is built, and the first look-up reads the theme's index: a twentieth
 // of a frame program's start-up, for an arrow that shows only on a bar too narrow for its
 // buttons. The arrows look as they did.
-#include <QIcon>
 #include <QStyle>
 
 namespace qt_bridge {
@@ -13,8 +12,4 @@ void InstallApplicationStyle();
 
 // The style above around base (Qt's choice for the desktop when null), which it takes.
 QStyle* ApplicationStyleAround(QStyle* base);
-
-// The icon that style gives for the arrow: base's own, looked up when first drawn or measured.
-QIcon DeferredStandardIcon(QStyle* base, QStyle::StandardPixmap pixmap,
-                           Qt::LayoutDirection direction);
 }  // namespace qt_bridge
