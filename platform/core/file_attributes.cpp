@@ -51,9 +51,8 @@ bool TakeAttributesOf(const std::string& path, const struct stat& existing, int 
         return false;
 
     std::vector<std::string> theirs, ours;
-    if (!Names(theirs, [&](char* list, std::size_t size) {
-            return llistxattr(path.c_str(), list, size);
-        }) ||
+    if (!Names(theirs, [&](char* list,
+                           std::size_t size) { return llistxattr(path.c_str(), list, size); }) ||
         !Names(ours, [&](char* list, std::size_t size) { return flistxattr(fd, list, size); }))
         return false;
     for (const std::string& name : ours) {
@@ -66,7 +65,8 @@ bool TakeAttributesOf(const std::string& path, const struct stat& existing, int 
         const auto read = [&](char* bytes, std::size_t size) {
             return lgetxattr(path.c_str(), name.c_str(), bytes, size);
         };
-        if (!ReadSized(read, value) || fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+        if (!ReadSized(read, value) ||
+            fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
             return false;
     }
     return true;

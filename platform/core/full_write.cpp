@@ -42,12 +42,14 @@ int CopyFully(int from, int to, off_t size)
 {
     std::vector<char> buffer(std::min<off_t>(size, off_t{1} << 20));
     for (off_t at = 0; at < size;) {
-        const ssize_t got = ::pread(from, buffer.data(), std::min<off_t>(size - at, off_t(buffer.size())), at);
+        const ssize_t got =
+            ::pread(from, buffer.data(), std::min<off_t>(size - at, off_t(buffer.size())), at);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) return EIO;
         for (ssize_t put = 0; put < got;) {
-            const ssize_t written = ::pwrite(to, buffer.data() + put, std::size_t(got - put), at + put);
+            const ssize_t written =
+                ::pwrite(to, buffer.data() + put, std::size_t(got - put), at + put);
             if (written < 0 && errno == EINTR) continue;
             if (written < 0) return errno;
             if (written == 0) return ENOSPC;

@@ -91,7 +91,8 @@ mode_t NewFileMode()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("Umask:")) return 0666 & ~mode_t(std::strtoul(line.c_str() + 6, nullptr, 8));
+        if (line.starts_with("Umask:"))
+            return 0666 & ~mode_t(std::strtoul(line.c_str() + 6, nullptr, 8));
     }
     const mode_t mask = umask(022);
     umask(mask);
@@ -210,7 +211,7 @@ bool ReplacingFile::Open()
     // writes them into the file.
     if (errno == EACCES && kind == FileKind::regular) {
         m_beside = false;
-        m_fd = UnnamedPrivateFile(-1);
+        m_fd = UnnamedPrivateFile(m_folder);
         if (m_fd >= 0) return true;
     }
     return Fail(errno);
@@ -267,7 +268,8 @@ bool ReplacingFile::Commit()
     const bool exists = existing.st_mode != 0;
     // Renaming would part the file from its other names, or from an owner, a group or an
     // access list that the new file cannot be given.
-    if (exists && (!m_beside || existing.st_nlink > 1 || !TakeAttributesOf(m_target, existing, m_fd)))
+    if (exists &&
+        (!m_beside || existing.st_nlink > 1 || !TakeAttributesOf(m_target, existing, m_fd)))
         return WriteInPlace();
     // After the owner and the group, whose change may clear the set-user-ID and set-group-ID
     // bits, and after the access list, which the mode's group bits then agree with.
@@ -296,7 +298,8 @@ bool ReplacingFile::WriteInPlace()
     const Descriptor target(
         openat(m_folder, m_name.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (target < 0) return Fail(errno);
-    struct stat old {}, fresh {};
+    struct stat old {
+    }, fresh{};
     if (fstat(target, &old) != 0 || fstat(m_fd, &fresh) != 0) return Fail(errno);
     if (!S_ISREG(old.st_mode)) return Refuse();
     // Room for the longer text first, so that a full disk fails before anything changed; a

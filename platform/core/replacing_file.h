@@ -63,13 +63,13 @@ private:
     void Discard();
     void RemoveStaleTemporaries() const;
 
-    int m_linkError = 0;      // of following the links of the path given
-    std::string m_target;     // the path given, its links followed
-    std::string m_name;       // the target's name in its folder
-    int m_folder = -1;        // the target's folder, open from Open until Commit or a failure
+    int m_linkError = 0;            // of following the links of the path given
+    std::string m_target;           // the path given, its links followed
+    std::string m_name;             // the target's name in its folder
+    int m_folder = -1;              // the target's folder, open from Open until Commit or a failure
     bool m_folderReadable = false;  // else it is open by name only
-    bool m_beside = true;     // the temporary file is in the target's folder, else unnamed
-    std::string m_temporary;  // the temporary file's name in the folder
+    bool m_beside = true;           // the temporary file is in the target's folder, else unnamed
+    std::string m_temporary;        // the temporary file's name in the folder
     int m_fd = -1;
     int m_ticket = -1;  // of the temporary file in the record that a signal cleans up
     bool m_failed = false;

@@ -418,8 +418,8 @@ protected:
 TEST_F(TracedSaveTest, TheFolderIsSyncedAfterTheRenameThatPutsTheFileInPlace)
 {
     std::ofstream(m_folder / "doc.txt") << "old";
-    ASSERT_EQ(Save("-e trace=rename,renameat,renameat2,fsync,fdatasync,syncfs", m_folder / "doc.txt",
-                   "new"),
+    ASSERT_EQ(Save("-e trace=rename,renameat,renameat2,fsync,fdatasync,syncfs",
+                   m_folder / "doc.txt", "new"),
               0);
     EXPECT_EQ(Contents(m_folder / "doc.txt"), "new");
     const std::vector<std::string> calls = Calls();

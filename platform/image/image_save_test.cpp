@@ -310,7 +310,6 @@ TEST_F(ImageSave, ANewFileGetsThePermissionsOfAnyNewFileAndAReplacedOneKeepsItsO
     EXPECT_EQ(info.st_mode & 0777, 0604u);
 }
 
-
 // The same save as a document's: a private picture with a second name is written in place.
 TEST_F(ImageSave, APictureWithTwoNamesGetsTheNewPixelsUnderBothAndStaysPrivate)
 {
