@@ -461,4 +461,19 @@ TEST_F(TracedSaveTest, AFailedModeChangeRenameOrFolderSyncFailsTheSave)
     }
 }
 
+// SIGTERM comes as the new text starts to go over the old one (the backup of the old text is
+// the first positioned write, the new text's blocks the next ones): it ends the program only
+// once the file is whole again, here with the new text.
+TEST_F(TracedSaveTest, ASignalThatEndsTheProgramDuringAnInPlaceSaveWaitsUntilTheFileIsWhole)
+{
+    scratch::WriteContents((m_folder / "doc.txt").string(), "old");
+    fs::create_hard_link(m_folder / "doc.txt", m_folder / "link.txt");
+    const std::string text(3 << 20, 'n');  // three blocks of the copy
+    const int status = Save("-e inject=pwrite64:signal=SIGTERM:when=2", m_folder / "doc.txt", text);
+    EXPECT_FALSE(scratch::ExitedWith(status, 0)) << "the signal still ends the program";
+    EXPECT_TRUE(Contents(m_folder / "link.txt") == text) << "not the whole new text";
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder),
+              (std::vector<std::string>{"doc.txt", "link.txt"}));
+}
+
 }  // namespace
