@@ -116,6 +116,24 @@ int UnnamedPrivateFile(int folder)
     return fd;
 }
 
+// The copy of a file's old bytes while the new ones go over them; gone with the object.
+struct KeptCopy {
+    explicit KeptCopy(int inFolder) : folder(inFolder) {}
+    ~KeptCopy()
+    {
+        if (fd >= 0) close(fd);
+        if (!name.empty()) unlinkat(folder, name.c_str(), 0);
+        temporary_files::Forget(ticket);
+    }
+    KeptCopy(const KeptCopy&) = delete;
+    KeptCopy& operator=(const KeptCopy&) = delete;
+
+    int folder;
+    int fd = -1;
+    std::string name;  // empty for an unnamed copy
+    int ticket = -1;
+};
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
@@ -192,21 +210,9 @@ bool ReplacingFile::Open()
     }
     if (m_folder < 0) return Fail(errno);
 
-    // Readable and writable by this user alone until Commit: the target's own permissions
-    // may be narrower than a new file's, and the bytes are the target's.
-    static std::atomic<unsigned> count{0};
-    const std::string prefix = TemporaryPrefix(m_name) + std::to_string(getpid()) + ".";
     m_beside = true;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = prefix + std::to_string(count++) + ".tmp";
-        m_fd = openat(m_folder, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (m_fd >= 0) {
-            m_temporary = candidate;
-            m_ticket = temporary_files::Remember(m_folder, m_temporary);
-            return true;
-        }
-        if (errno != EEXIST) break;
-    }
+    m_fd = CreateBeside(m_temporary, m_ticket);
+    if (m_fd >= 0) return true;
     // A file the user may write in a folder he may not: the bytes wait elsewhere, and Commit
     // writes them into the file.
     if (errno == EACCES && kind == FileKind::regular) {
@@ -215,6 +221,36 @@ bool ReplacingFile::Open()
         if (m_fd >= 0) return true;
     }
     return Fail(errno);
+}
+
+// Readable and writable by this user alone: the target's own permissions may be narrower than
+// a new file's, and the bytes are the target's. Named as the temporary files of this process
+// are and remembered for the signals that end it; -1 with errno when the folder takes none.
+int ReplacingFile::CreateBeside(std::string& name, int& ticket) const
+{
+    static std::atomic<unsigned> count{0};
+    const std::string prefix = TemporaryPrefix(m_name) + std::to_string(getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = prefix + std::to_string(count++) + ".tmp";
+        const int fd =
+            openat(m_folder, candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            name = candidate;
+            ticket = temporary_files::Remember(m_folder, name);
+            return fd;
+        }
+        if (errno != EEXIST) break;
+    }
+    return -1;
+}
+
+// Until this the folder's new entries may be lost with the power. A folder that may not be
+// read opens only by name, which cannot be synced, so its whole file system is; one whose
+// folders cannot be synced says EINVAL.
+bool ReplacingFile::SyncFolder() const
+{
+    const int synced = m_folderReadable ? fsync(m_folder) : syncfs(m_fd);
+    return synced == 0 || errno == EINVAL;
 }
 
 // What a save that was ended before it could clean up (SIGKILL, a power cut) left beside the
@@ -269,8 +305,12 @@ bool ReplacingFile::Commit()
     // Renaming would part the file from its other names, or from an owner, a group or an
     // access list that the new file cannot be given.
     if (exists &&
-        (!m_beside || existing.st_nlink > 1 || !TakeAttributesOf(m_target, existing, m_fd)))
-        return WriteInPlace();
+        (!m_beside || existing.st_nlink > 1 || !TakeAttributesOf(m_target, existing, m_fd))) {
+        const int error = WriteInPlace();
+        if (error != 0) return error < 0 ? Refuse() : Fail(error);
+        Discard();
+        return true;
+    }
     // After the owner and the group, whose change may clear the set-user-ID and set-group-ID
     // bits, and after the access list, which the mode's group bits then agree with.
     if (fchmod(m_fd, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) return Fail(errno);
@@ -280,10 +320,8 @@ bool ReplacingFile::Commit()
     if (renameat(m_folder, m_temporary.c_str(), m_folder, m_name.c_str()) != 0) return Fail(errno);
     m_temporary.clear();
     // And the new name reaches it before the save is done: until then a power cut may bring
-    // the old file back. A folder that may not be read opens only by name, which cannot be
-    // synced, so its whole file system is; one whose folders cannot be synced says EINVAL.
-    const int synced = m_folderReadable ? fsync(m_folder) : syncfs(m_fd);
-    if (synced != 0 && errno != EINVAL) return Fail(errno);
+    // the old file back.
+    if (!SyncFolder()) return Fail(errno);
     const int fd = m_fd;
     m_fd = -1;
     if (close(fd) != 0 && errno != EINTR) return Fail(errno);
@@ -292,24 +330,30 @@ bool ReplacingFile::Commit()
 }
 
 // The new bytes are copied over the old ones in the file itself, which so stays the same file
-// with all it is. A copy of the old bytes is kept meanwhile: a failure half-way puts them back.
-bool ReplacingFile::WriteInPlace()
+// with all it is. A copy of the old bytes is kept meanwhile: a failure half-way puts them back,
+// and beside the file, where the folder takes one, the copy is on the disk before the file is
+// touched, so that a crash half-way leaves it there (a later save of the file removes it).
+// 0 when the new bytes are in the file, else the system's error number, and -1 for a target
+// that is no longer a regular file.
+int ReplacingFile::WriteInPlace() const
 {
     const Descriptor target(
         openat(m_folder, m_name.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (target < 0) return Fail(errno);
-    struct stat old {
-    }, fresh{};
-    if (fstat(target, &old) != 0 || fstat(m_fd, &fresh) != 0) return Fail(errno);
-    if (!S_ISREG(old.st_mode)) return Refuse();
+    if (target < 0) return errno;
+    struct stat old {};
+    struct stat fresh {};
+    if (fstat(target, &old) != 0 || fstat(m_fd, &fresh) != 0) return errno;
+    if (!S_ISREG(old.st_mode)) return -1;
     // Room for the longer text first, so that a full disk fails before anything changed; a
     // file system that cannot set room aside fails, if at all, on the way.
     if (fresh.st_size > old.st_size &&
         fallocate(target, FALLOC_FL_KEEP_SIZE, 0, fresh.st_size) != 0 && errno != EOPNOTSUPP)
-        return Fail(errno);
-    const Descriptor copy(UnnamedPrivateFile(m_folder));
-    if (copy < 0) return Fail(errno);
-    if (const int error = CopyFully(target, copy, old.st_size); error != 0) return Fail(error);
+        return errno;
+    KeptCopy copy(m_folder);
+    copy.fd = m_beside ? CreateBeside(copy.name, copy.ticket) : UnnamedPrivateFile(m_folder);
+    if (copy.fd < 0) return errno;
+    if (const int error = CopyFully(target, copy.fd, old.st_size); error != 0) return error;
+    if (m_beside && (fsync(copy.fd) != 0 || !SyncFolder())) return errno;
 
     const SignalsHeld held;
     int error = CopyFully(m_fd, target, fresh.st_size);
@@ -317,19 +361,18 @@ bool ReplacingFile::WriteInPlace()
     if (error == 0 && fsync(target) != 0) error = errno;
     if (error != 0) {
         // The old bytes fit where they were; the step that failed is what the user is told.
-        CopyFully(copy, target, old.st_size);
+        CopyFully(copy.fd, target, old.st_size);
         [[maybe_unused]] const int cut = ftruncate(target, old.st_size);
         fsync(target);
-        return Fail(error);
+        return error;
     }
     // Writing by anyone but root clears the set-user-ID and set-group-ID bits; the owner may
     // give them back, and for anyone else the system keeps them cleared on purpose.
     struct stat now {};
     if (fstat(target, &now) == 0 && now.st_mode != old.st_mode && now.st_uid == geteuid() &&
         fchmod(target, old.st_mode & 07777) != 0)
-        return Fail(errno);
-    Discard();
-    return true;
+        return errno;
+    return 0;
 }
 
 bool ReplacingFile::Refuse()

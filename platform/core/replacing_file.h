@@ -57,7 +57,9 @@ public:
     int Error() const { return m_error; }
 
 private:
-    bool WriteInPlace();
+    int CreateBeside(std::string& name, int& ticket) const;
+    bool SyncFolder() const;
+    int WriteInPlace() const;
     bool Refuse();
     bool Fail(int error);
     void Discard();

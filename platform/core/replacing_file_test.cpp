@@ -476,4 +476,24 @@ TEST_F(TracedSaveTest, ASignalThatEndsTheProgramDuringAnInPlaceSaveWaitsUntilThe
               (std::vector<std::string>{"doc.txt", "link.txt"}));
 }
 
+// Killed outright as the new text starts to go over the old one, the program leaves the old
+// text whole beside the file, until the next save of the file removes it.
+TEST_F(TracedSaveTest, AProgramKilledDuringAnInPlaceSaveLeavesTheOldTextBesideTheFile)
+{
+    const std::string old = "the old text";
+    scratch::WriteContents((m_folder / "doc.txt").string(), old);
+    fs::create_hard_link(m_folder / "doc.txt", m_folder / "link.txt");
+    const std::string text(3 << 20, 'n');
+    Save("-e inject=pwrite64:signal=SIGKILL:when=2", m_folder / "doc.txt", text);
+    std::vector<std::string> copies;
+    for (const std::string& name : scratch::ScratchFolder::NamesIn(m_folder)) {
+        if (name.starts_with('.') && Contents(m_folder / name) == old) copies.push_back(name);
+    }
+    EXPECT_EQ(copies.size(), 1u) << "the old text beside the file";
+    ASSERT_TRUE(Replace(m_folder / "doc.txt", "newer"));
+    EXPECT_EQ(Contents(m_folder / "link.txt"), "newer");
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder),
+              (std::vector<std::string>{"doc.txt", "link.txt"}));
+}
+
 }  // namespace
