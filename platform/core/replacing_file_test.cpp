@@ -398,9 +398,12 @@ protected:
     int Save(const std::string& options, const fs::path& path, const std::string& bytes)
     {
         scratch::WriteContents(m_log.Path() / "input", bytes);
-        const std::string command = "strace -f -qq -y -o '" + (m_log.Path() / "calls").string() +
-                                    "' " + options + " " SAVE_FROM_INPUT " '" + path.string() +
-                                    "' < '" + (m_log.Path() / "input").string() + "' 2>/dev/null";
+        // LeakSanitizer, in the asan build, cannot run under a tracer.
+        const std::string command =
+            "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+            "strace -f -qq -y -o '" +
+            (m_log.Path() / "calls").string() + "' " + options + " " SAVE_FROM_INPUT " '" +
+            path.string() + "' < '" + (m_log.Path() / "input").string() + "' 2>/dev/null";
         return std::system(command.c_str());
     }
     std::vector<std::string> Calls() const
