@@ -28,9 +28,10 @@ public:
         modeReadWrite = 0x0002,
         modeCreate = 0x1000,  // create the file, or empty it when it exists
         // With modeCreate | modeWrite: the file is written whole or not at all. The bytes go to
-        // a temporary file beside it, which Close puts in its place; until then, and for good
-        // when Close fails or is never reached, the file that was there stays as it was. Read
-        // and Seek are not offered.
+        // a temporary file that only the user may read, which Close puts in the file's place,
+        // or writes into the file where that keeps it what it is (see replacing_file.h); until
+        // then, and for good when Close fails or is never reached, the file that was there
+        // stays as it was. Read and Seek are not offered.
         modeReplace = 0x00020000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };

@@ -271,7 +271,8 @@ TEST_F(FileTest, AReplaceOntoAFolderOrInAFolderThatRefusesFailsAtOnce)
     EXPECT_EQ(Contents("folder.txt/inside"), "kept");
     EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder), std::vector<std::string>{"folder.txt"});
 
-    // A folder that a user other than root may not write; root itself writes anywhere.
+    // A new file in a folder that a user other than root may not write; root itself writes
+    // anywhere. (A file that is there and may be written is written in place.)
     fs::remove_all(m_folder / "folder.txt");
     std::ofstream(m_folder / "doc.txt") << "old";
     fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -281,10 +282,10 @@ TEST_F(FileTest, AReplaceOntoAFolderOrInAFolderThatRefusesFailsAtOnce)
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
         if (chmod(m_folder.c_str(), 0555) != 0 && errno != EPERM) return 11;
         try {
-            CFile file(PathOf("doc.txt"), replace);
+            CFile file(PathOf("new.txt"), replace);
             return 1;
         } catch (const CFileException& e) {
-            const bool named = e.GetErrorMessage().bytes().find("doc.txt") != std::string::npos;
+            const bool named = e.GetErrorMessage().bytes().find("new.txt") != std::string::npos;
             return e.m_cause == CFileException::accessDenied && named ? 0 : 2;
         }
     });

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <vector>
 
 namespace {
 // The blocks after the first count bytes, the one written in part starting where it stopped.
@@ -33,6 +34,28 @@ int WriteFully(int fd, std::span<iovec> blocks)
         if (written < 0) return errno;
         if (written == 0) return ENOSPC;
         blocks = After(blocks, static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+int CopyFully(int from, int to, off_t size)
+{
+    std::vector<char> buffer(std::min<off_t>(size, off_t{1} << 20));
+    for (off_t at = 0; at < size;) {
+        const ssize_t got =
+            ::pread(from, buffer.data(), std::min<off_t>(size - at, off_t(buffer.size())), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) return EIO;
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t written =
+                ::pwrite(to, buffer.data() + put, std::size_t(got - put), at + put);
+            if (written < 0 && errno == EINTR) continue;
+            if (written < 0) return errno;
+            if (written == 0) return ENOSPC;
+            put += written;
+        }
+        at += got;
     }
     return 0;
 }

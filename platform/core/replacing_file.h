@@ -1,9 +1,19 @@
 #pragma once
 // ReplacingFile: writes a file so that it appears whole or not at all. The bytes go to a new
-// temporary file in the target's folder; Commit makes them durable and renames that file over
-// the target in one step. Until then the target is untouched, and a ReplacingFile that is
-// destroyed without a successful Commit removes its temporary file again, as does a signal that
-// ends the program meanwhile (see temporary_files.h).
+// temporary file in the target's folder, which no one but the user may read; Commit gives it
+// what the target is (its permission bits, owner, group and extended attributes, the access
+// control list among them), makes it durable and renames it over the target in one step, and
+// syncs the folder, so that the save holds when the power goes. Until then the target is
+// untouched, and a ReplacingFile that is destroyed without a successful Commit removes its
+// temporary file again, as does a signal that ends the program meanwhile (see
+// temporary_files.h).
+//
+// Where renaming would change what the target is (it has other names, or an owner, group or
+// attribute that the new file cannot be given, or it lies in a folder that the user may not
+// write), Commit writes the bytes into the target itself instead, which keeps all of that. A
+// copy of the old bytes is kept until the new ones are whole on the disk, and a failure on the
+// way puts them back; the signals above wait until then. The bytes wait meanwhile in the folder
+// as above or, where it takes no file, unnamed in the folder for temporary files.
 //
 // Only a regular file is replaced: a target that exists and is anything else after following
 // links (a folder, a pipe, a device) makes Open and Commit fail and is left as it is. So is a
@@ -35,8 +45,9 @@ public:
     // The blocks one after the other, in as few calls to the system as it takes; they are used
     // up on the way.
     bool Write(std::span<iovec> blocks);
-    // The file takes the permission bits of the file it replaces, and its group where the user
-    // may give it that group; a new file gets those of any new file.
+    // The file keeps the permission bits, owner, group and extended attributes of the file it
+    // replaces; a new file gets the permission bits of any new file. Failing to give them
+    // fails the save.
     bool Commit();
 
     // Why the step that failed did: the target exists and is no regular file.
@@ -46,16 +57,21 @@ public:
     int Error() const { return m_error; }
 
 private:
+    int CreateBeside(std::string& name, int& ticket) const;
+    bool SyncFolder() const;
+    int WriteInPlace() const;
     bool Refuse();
     bool Fail(int error);
     void Discard();
     void RemoveStaleTemporaries() const;
 
-    int m_linkError = 0;      // of following the links of the path given
-    std::string m_target;     // the path given, its links followed
-    std::string m_name;       // the target's name in its folder
-    int m_folder = -1;        // the target's folder, open from Open until Commit or a failure
-    std::string m_temporary;  // the temporary file's name in the folder
+    int m_linkError = 0;            // of following the links of the path given
+    std::string m_target;           // the path given, its links followed
+    std::string m_name;             // the target's name in its folder
+    int m_folder = -1;              // the target's folder, open from Open until Commit or a failure
+    bool m_folderReadable = false;  // else it is open by name only
+    bool m_beside = true;           // the temporary file is in the target's folder, else unnamed
+    std::string m_temporary;        // the temporary file's name in the folder
     int m_fd = -1;
     int m_ticket = -1;  // of the temporary file in the record that a signal cleans up
     bool m_failed = false;

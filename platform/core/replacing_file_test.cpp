@@ -7,9 +7,11 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 
 #include "platform/core/file.h"
@@ -346,6 +348,155 @@ TEST_F(ReplacingFileTest, ThePathAsLongAsAPathMayBeIsReplaced)
     ASSERT_TRUE(Replace(path, "new"));
     EXPECT_EQ(Contents(path), "new");
     EXPECT_EQ(scratch::ScratchFolder::NamesIn(fs::path(path).parent_path()).size(), 1u);
+}
+
+// Before Commit the bytes are the target's, and its own mode may be narrower than a new file's.
+TEST_F(ReplacingFileTest, TheTemporaryFileMayBeReadByTheUserAloneUntilItTakesTheFilesPlace)
+{
+    const mode_t savedMask = umask(022);
+    struct Case {
+        const char* what;
+        mode_t mode;  // 0: no file there
+        mode_t after;
+    };
+    for (const Case& c : {Case{"a new file", 0, 0644}, Case{"a file all may read", 0644, 0644},
+                          Case{"a private file", 0600, 0600}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(m_folder / "doc.txt");
+        if (c.mode != 0) {
+            std::ofstream(m_folder / "doc.txt") << "old";
+            ASSERT_EQ(chmod((m_folder / "doc.txt").c_str(), c.mode), 0);
+        }
+        ReplacingFile file((m_folder / "doc.txt").string());
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Write("secret", 6));
+        for (const std::string& name : scratch::ScratchFolder::NamesIn(m_folder)) {
+            if (name == "doc.txt") continue;
+            struct stat info {};
+            ASSERT_EQ(stat((m_folder / name).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, 0600u) << name;
+        }
+        ASSERT_TRUE(file.Commit());
+        struct stat info {};
+        ASSERT_EQ(stat((m_folder / "doc.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.after);
+    }
+    umask(savedMask);
+}
+
+// A save run by save_from_input under strace, which records its calls to the system and makes
+// the ones it is told to fail.
+class TracedSaveTest : public ReplacingFileTest {
+protected:
+    void SetUp() override
+    {
+        if (std::system("strace -qq -o /dev/null true 2>/dev/null") != 0)
+            GTEST_SKIP() << "strace cannot trace here";
+    }
+
+    // The exit status of the save of bytes as path, strace given options.
+    int Save(const std::string& options, const fs::path& path, const std::string& bytes)
+    {
+        scratch::WriteContents(m_log.Path() / "input", bytes);
+        // LeakSanitizer, in the asan build, cannot run under a tracer.
+        const std::string command =
+            "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+            "strace -f -qq -y -o '" +
+            (m_log.Path() / "calls").string() + "' " + options + " " SAVE_FROM_INPUT " '" +
+            path.string() + "' < '" + (m_log.Path() / "input").string() + "' 2>/dev/null";
+        return std::system(command.c_str());
+    }
+    std::vector<std::string> Calls() const
+    {
+        std::vector<std::string> calls;
+        std::ifstream in(m_log.Path() / "calls");
+        for (std::string line; std::getline(in, line);)
+            calls.push_back(line);
+        return calls;
+    }
+
+    scratch::ScratchFolder m_log{"traced_save"};
+};
+
+TEST_F(TracedSaveTest, TheFolderIsSyncedAfterTheRenameThatPutsTheFileInPlace)
+{
+    std::ofstream(m_folder / "doc.txt") << "old";
+    ASSERT_EQ(Save("-e trace=rename,renameat,renameat2,fsync,fdatasync,syncfs",
+                   m_folder / "doc.txt", "new"),
+              0);
+    EXPECT_EQ(Contents(m_folder / "doc.txt"), "new");
+    const std::vector<std::string> calls = Calls();
+    const auto rename = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.find(" rename") != std::string::npos;
+    });
+    ASSERT_NE(rename, calls.end());
+    const bool synced = std::any_of(rename, calls.end(), [&](const std::string& call) {
+        return call.find("fsync(") != std::string::npos &&
+               call.find("<" + m_folder.string() + ">") != std::string::npos;
+    });
+    std::ostringstream all;
+    for (const std::string& call : calls)
+        all << call << '\n';
+    EXPECT_TRUE(synced) << all.str();
+}
+
+// Each step after the bytes are written may fail; a failure is reported, never a success.
+TEST_F(TracedSaveTest, AFailedModeChangeRenameOrFolderSyncFailsTheSave)
+{
+    struct Case {
+        const char* what;
+        const char* inject;
+        const char* left;  // what the file holds after the failed save
+    };
+    const Case cases[] = {
+        {"mode", "-e inject=fchmod:error=EPERM", "old"},
+        {"rename", "-e inject=rename,renameat,renameat2:error=EIO", "old"},
+        // The second sync is the folder's, after the new file took the name.
+        {"folder sync", "-e inject=fsync:error=EIO:when=2", "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scratch::WriteContents((m_folder / "doc.txt").string(), "old");
+        const int status = Save(c.inject, m_folder / "doc.txt", "new");
+        EXPECT_TRUE(scratch::ExitedWith(status, 1)) << status;
+        EXPECT_EQ(Contents(m_folder / "doc.txt"), c.left);
+        EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder), std::vector<std::string>{"doc.txt"});
+    }
+}
+
+// SIGTERM comes as the new text starts to go over the old one (the backup of the old text is
+// the first positioned write, the new text's blocks the next ones): it ends the program only
+// once the file is whole again, here with the new text.
+TEST_F(TracedSaveTest, ASignalThatEndsTheProgramDuringAnInPlaceSaveWaitsUntilTheFileIsWhole)
+{
+    scratch::WriteContents((m_folder / "doc.txt").string(), "old");
+    fs::create_hard_link(m_folder / "doc.txt", m_folder / "link.txt");
+    const std::string text(3 << 20, 'n');  // three blocks of the copy
+    const int status = Save("-e inject=pwrite64:signal=SIGTERM:when=2", m_folder / "doc.txt", text);
+    EXPECT_FALSE(scratch::ExitedWith(status, 0)) << "the signal still ends the program";
+    EXPECT_TRUE(Contents(m_folder / "link.txt") == text) << "not the whole new text";
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder),
+              (std::vector<std::string>{"doc.txt", "link.txt"}));
+}
+
+// Killed outright as the new text starts to go over the old one, the program leaves the old
+// text whole beside the file, until the next save of the file removes it.
+TEST_F(TracedSaveTest, AProgramKilledDuringAnInPlaceSaveLeavesTheOldTextBesideTheFile)
+{
+    const std::string old = "the old text";
+    scratch::WriteContents((m_folder / "doc.txt").string(), old);
+    fs::create_hard_link(m_folder / "doc.txt", m_folder / "link.txt");
+    const std::string text(3 << 20, 'n');
+    Save("-e inject=pwrite64:signal=SIGKILL:when=2", m_folder / "doc.txt", text);
+    std::vector<std::string> copies;
+    for (const std::string& name : scratch::ScratchFolder::NamesIn(m_folder)) {
+        if (name.starts_with('.') && Contents(m_folder / name) == old) copies.push_back(name);
+    }
+    EXPECT_EQ(copies.size(), 1u) << "the old text beside the file";
+    ASSERT_TRUE(Replace(m_folder / "doc.txt", "newer"));
+    EXPECT_EQ(Contents(m_folder / "link.txt"), "newer");
+    EXPECT_EQ(scratch::ScratchFolder::NamesIn(m_folder),
+              (std::vector<std::string>{"doc.txt", "link.txt"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -309,6 +310,25 @@ TEST_F(ImageSave, ANewFileGetsThePermissionsOfAnyNewFileAndAReplacedOneKeepsItsO
     EXPECT_EQ(info.st_mode & 0777, 0604u);
 }
 
+// The same save as a document's: a private picture with a second name is written in place.
+TEST_F(ImageSave, APictureWithTwoNamesGetsTheNewPixelsUnderBothAndStaysPrivate)
+{
+    CImage image;
+    FillBlocks(image);
+    ASSERT_TRUE(QFile(PathOf("set.png").c_str()).open(QIODevice::WriteOnly));
+    ASSERT_EQ(chmod(PathOf("set.png").c_str(), 0600), 0);
+    ASSERT_EQ(link(PathOf("set.png").c_str(), PathOf("same set.png").c_str()), 0);
+    ASSERT_EQ(image.Save(PathOf("set.png").c_str()), S_OK);
+    for (const char* name : {"set.png", "same set.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Compare(image, DecodePng(PathOf(name))).largest, 0);
+        struct stat info {};
+        ASSERT_EQ(stat(PathOf(name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(info.st_nlink, 2u);
+    }
+    EXPECT_EQ(Files(), (QStringList{"same set.png", "set.png"}));
+}
 
 TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
 {
