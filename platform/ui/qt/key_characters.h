@@ -14,8 +14,17 @@ struct KeyCharacters {
     std::vector<char16_t> units;  // UTF-16 units, one message each
 };
 
-KeyCharacters CharactersOfKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+// vk is the key's virtual key: Ctrl with a key types the control code that the key's place
+// gives, whatever the layout's letter there.
+KeyCharacters CharactersOfKey(UINT vk, int key, Qt::KeyboardModifiers modifiers,
+                              const QString& text);
+// The characters of a key event. A dead key whose accent no letter took comes before the key's
+// own character, as the platform types both when the two do not combine.
 KeyCharacters CharactersOfKey(const QKeyEvent& event);
 // What text that the desktop's input method composed (a dead key and the letter after it)
-// types.
+// types; the dead key is used up.
 KeyCharacters CharactersOfText(const QString& committed);
+
+bool IsDeadKey(int key);
+// Keeps the accent of a dead key until a key that types a character takes it.
+void RememberDeadKey(int key);

@@ -90,8 +90,6 @@ TEST_F(KeyCharacters, EachKeyGivesTheCharactersThatThePlatformGives)
         {"F5", Qt::Key_F5, none, "", {}},
         {"keypad 7", Qt::Key_7, Qt::KeypadModifier, "7", {{C, '7'}}},
         {"keypad +", Qt::Key_Plus, Qt::KeypadModifier, "+", {{C, '+'}}},
-        // A dead key types nothing; the key after it types the composed character.
-        {"dead acute", Qt::Key_Dead_Acute, none, "", {}},
         {"composed guillemet", Qt::Key_guillemotleft, none, "«", {{C, 0xAB}}},
         {"composed e acute, outside the code page", Qt::Key_Eacute, none, "é", {{C, '?'}}},
         {"emoji of two UTF-16 units", Qt::Key_unknown, none, "😀", {{C, '?'}, {C, '?'}}},
@@ -115,6 +113,54 @@ TEST_F(KeyCharacters, TextThatTheInputMethodComposedGivesOneCharacterForEachUnit
     QInputMethodEvent preedit("e", {});  // still being composed: nothing yet
     QApplication::sendEvent(Client(), &preedit);
     EXPECT_EQ(window.typed, (std::vector<TypingWnd::Typed>{{WM_CHAR, 0xAB}, {WM_CHAR, '?'}}));
+}
+
+// A dead key types nothing; the key after it types the letter with the accent where there is
+// one, the accent alone after Space, else the accent and the key's own character. With the
+// desktop's input method, which takes the dead key's press and composes what it can, the
+// window sees only the dead key's release and the key that did not combine.
+TEST_F(KeyCharacters, ADeadKeysAccentIsTypedWithTheNextKeyOrBeforeIt)
+{
+    struct Case {
+        const char* what;
+        int dead;
+        bool inputMethodTakesThePress;
+        int key;
+        QString text;
+        std::vector<unsigned> expected;
+    };
+    const std::vector<Case> cases{
+        {"grave, q", Qt::Key_Dead_Grave, false, Qt::Key_Q, "q", {'`', 'q'}},
+        {"diaeresis, Cyrillic e", Qt::Key_Dead_Diaeresis, false, 0x415, "е", {0xB8}},
+        {"circumflex, Space", Qt::Key_Dead_Circumflex, false, Qt::Key_Space, " ", {'^'}},
+        {"grave, q, through the input method", Qt::Key_Dead_Grave, true, Qt::Key_Q, "q",
+         {'`', 'q'}},
+        {"tilde, Left: the accent waits", Qt::Key_Dead_Tilde, false, Qt::Key_Left, "", {}},
+    };
+    for (const Case& c : cases) {
+        window.typed.clear();
+        QKeyEvent deadPress(QEvent::KeyPress, c.dead, Qt::NoModifier);
+        if (!c.inputMethodTakesThePress) QApplication::sendEvent(Client(), &deadPress);
+        QKeyEvent deadRelease(QEvent::KeyRelease, c.dead, Qt::NoModifier);
+        QApplication::sendEvent(Client(), &deadRelease);
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+        QApplication::sendEvent(Client(), &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, c.text);
+        QApplication::sendEvent(Client(), &release);
+        std::vector<unsigned> bytes;
+        for (const auto& t : window.typed) bytes.push_back(t.byte);
+        EXPECT_EQ(bytes, c.expected) << c.what;
+        QTest::keyClick(Client(), Qt::Key_Space);  // takes an accent still waiting
+    }
+    // A composed character uses the accent up.
+    QKeyEvent deadRelease(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier);
+    QApplication::sendEvent(Client(), &deadRelease);
+    QInputMethodEvent composed;
+    composed.setCommitString("«");
+    QApplication::sendEvent(Client(), &composed);
+    window.typed.clear();
+    QTest::keyClick(Client(), Qt::Key_Q);
+    EXPECT_EQ(window.typed, (std::vector<TypingWnd::Typed>{{WM_CHAR, 'q'}}));
 }
 
 TEST_F(KeyCharacters, KeysFromQtTestGiveTheSameAsTheDesktopsKeys)

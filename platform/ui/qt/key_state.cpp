@@ -3,21 +3,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <optional>
 
 #include "platform/ui/qt/x11_lock_lights.h"
 #include "platform/ui/virtual_keys.h"
 
 namespace {
-// The locks as their keys have toggled them, where the window system cannot tell.
-bool capsLock = false;
-bool numLock = false;
-bool scrollLock = false;
+// The modifiers that an xkb keymap locks with Caps Lock and Num Lock, in the modifier state of
+// a key event of X11 and Wayland alike.
+constexpr quint32 kCapsLockModifier = 1u << 1;
+constexpr quint32 kNumLockModifier = 1u << 4;
 
-// The server's lights as last read while the watcher below runs: a lock changes with a key, or
-// while another program has the keyboard, so they are read again after the next key or focus
-// event, not on every update of the status bar.
-std::optional<LockLights> lastLights;
+SeenLocks seen;
 
 class LockKeyWatcher : public QObject {
 public:
@@ -26,48 +22,51 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::FocusIn:
-            case QEvent::WindowActivate:
-            case QEvent::ApplicationStateChange:
-                lastLights.reset();
-                break;
-            default:
-                break;
-        }
         // A key from the desktop reaches its window first, and then each widget it is offered
         // to; it counts once, at the window.
-        if (event->type() != QEvent::KeyPress || !watched->isWindowType()) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat()) return false;
-        switch (key->key()) {
-            case Qt::Key_CapsLock:
-                capsLock = !capsLock;
-                break;
-            case Qt::Key_NumLock:
-                numLock = !numLock;
-                break;
-            case Qt::Key_ScrollLock:
-                scrollLock = !scrollLock;
-                break;
-            default:
-                break;
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            watched->isWindowType()) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (FollowedLockLights()) {
+                if (key.type() == QEvent::KeyPress && !key.isAutoRepeat() &&
+                    key.key() == Qt::Key_ScrollLock)
+                    ScrollLockPressed();
+            } else {
+                FollowLockKeys(seen, key);
+            }
         }
         return false;
     }
 };
 
 QPointer<LockKeyWatcher> watcher;
-
-LockLights CurrentLights()
-{
-    if (!watcher) return ApplicationLockLights();
-    if (!lastLights) lastLights = ApplicationLockLights();
-    return *lastLights;
-}
 }  // namespace
+
+void FollowLockKeys(SeenLocks& locks, const QKeyEvent& key)
+{
+    const bool press = key.type() == QEvent::KeyPress && !key.isAutoRepeat();
+    // A key of the desktop's keyboard says where it is and brings the modifier state; one that a
+    // program made brings neither, and its lock keys toggle what was seen.
+    if (key.nativeScanCode() != 0) {
+        const quint32 state = key.nativeModifiers();
+        locks.caps = (state & kCapsLockModifier) != 0;
+        locks.num = (state & kNumLockModifier) != 0;
+    }
+    if (!press) return;
+    switch (key.key()) {
+        case Qt::Key_CapsLock:
+            locks.caps = !locks.caps;
+            break;
+        case Qt::Key_NumLock:
+            locks.num = !locks.num;
+            break;
+        case Qt::Key_ScrollLock:
+            locks.scroll = !locks.scroll;
+            break;
+        default:
+            break;
+    }
+}
 
 void TrackLockKeys()
 {
@@ -78,16 +77,21 @@ void TrackLockKeys()
 
 SHORT GetKeyState(int nVirtKey)
 {
-    const auto light = [](LockLight which, bool seen) -> SHORT {
-        return CurrentLights()[static_cast<std::size_t>(which)].value_or(seen) ? 1 : 0;
+    // Without a watcher nobody asks often: the server's lights are read when asked.
+    const std::optional<LockLights> lights =
+        watcher ? FollowedLockLights() : std::optional<LockLights>(ApplicationLockLights());
+    const bool onX = lights && *lights != LockLights{};
+    const auto light = [&](LockLight which, bool locked) -> SHORT {
+        if (!onX) return locked ? 1 : 0;
+        return (*lights)[static_cast<std::size_t>(which)].value_or(false) ? 1 : 0;
     };
     switch (nVirtKey) {
         case VK_CAPITAL:
-            return light(LockLight::caps, capsLock);
+            return light(LockLight::caps, seen.caps);
         case VK_NUMLOCK:
-            return light(LockLight::num, numLock);
+            return light(LockLight::num, seen.num);
         case VK_SCROLL:
-            return light(LockLight::scroll, scrollLock);
+            return light(LockLight::scroll, seen.scroll);
         default:
             return 0;
     }

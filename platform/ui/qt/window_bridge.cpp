@@ -22,6 +22,7 @@
 #include "platform/ui/qt/handler_guard.h"
 #include "platform/ui/qt/in_flight.h"
 #include "platform/ui/qt/key_characters.h"
+#include "platform/ui/qt/key_messages.h"
 #include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/virtual_keys.h"
@@ -69,11 +70,6 @@ UINT SystemCommandPrompt(UINT command)
 {
     const UINT masked = command & 0xFFF0;
     return masked >= SC_SIZE ? IDS_SYSCOMMAND_FIRST + (masked - SC_SIZE) / 16 : command;
-}
-
-LPARAM KeyFlags(const QKeyEvent& e)
-{
-    return MAKELPARAM(static_cast<WORD>(e.count()), e.isAutoRepeat() ? 0x4000 : 0);
 }
 }  // namespace
 
@@ -475,19 +471,23 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
         }
         case QEvent::KeyPress: {
             const auto* e = static_cast<QKeyEvent*>(event);
-            const UINT vk = VirtualKeyOfQtKey(e->key());
+            const UINT vk = VirtualKeyOfKey(*e);
+            // The accent waits for the next key, unless the desktop's input method composes it.
+            if (IsDeadKey(e->key())) RememberDeadKey(e->key());
             const KeyCharacters typed = CharactersOfKey(*e);
             if (typed.message != 0) inFlight.deliverOn = typed.message;
             const HandlingEvent handling(EventsInFlight(), this, &inFlight);
             if (inFlight.deliverOn == 0) inFlight.deliverOn = WM_KEYDOWN;
+            const LPARAM keyFlags = KeyDownFlags(*e);
             if (vk != 0) {
-                Send(WM_KEYDOWN, vk, KeyFlags(*e));
+                KeyWentDown(vk);
+                Send(WM_KEYDOWN, vk, keyFlags);
             } else {
                 inFlight.keyDownDefault = true;
             }
             if (!alive) return true;
             // A system character says that Alt was down, as the platform's context bit does.
-            const LPARAM flags = KeyFlags(*e) | (typed.message == WM_SYSCHAR ? 0x20000000 : 0);
+            const LPARAM flags = keyFlags | (typed.message == WM_SYSCHAR ? 0x20000000 : 0);
             for (const char16_t unit : typed.units) {
                 if (!m_widget) break;
                 Send(typed.message, static_cast<unsigned char>(code_page::FromUnicode(unit)),
@@ -513,9 +513,24 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
         }
         case QEvent::KeyRelease: {
             const auto* e = static_cast<QKeyEvent*>(event);
+            // Held down, a key repeats its WM_KEYDOWN alone; a key without a code sends nothing.
+            if (e->isAutoRepeat()) return false;
+            const UINT vk = VirtualKeyOfKey(*e);
+            const bool wentDown = vk != 0 && KeyWentUp(vk);
+            if (!wentDown && IsDeadKey(e->key())) {
+                // The desktop's input method took the dead key's press to compose with it; a
+                // letter pressed meanwhile has gone without the accent, and no later one takes it.
+                if (OnlyModifiersDown()) RememberDeadKey(e->key());
+                if (vk != 0) {
+                    const HandlingEvent handling(EventsInFlight(), this, &inFlight);
+                    Send(WM_KEYDOWN, vk, KeyUpFlags(*e) & 0x01FFFFFF);
+                    if (!alive) return true;
+                }
+            }
+            if (vk == 0) return false;
             message = WM_KEYUP;
-            wParam = VirtualKeyOfQtKey(e->key());
-            lParam = KeyFlags(*e);
+            wParam = vk;
+            lParam = KeyUpFlags(*e);
             break;
         }
         case QEvent::Close:

@@ -7,6 +7,8 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <array>
+#include <cstring>
 #include <memory>
 // Xlib's names come after every other header.
 #include <X11/XKBlib.h>
@@ -51,6 +53,38 @@ private:
     std::string m_name;
 };
 
+// The keyboard extension's notice that an indicator changed, as the X server sends it.
+std::array<unsigned char, 32> IndicatorNotice(int eventBase, unsigned char type, std::uint32_t state)
+{
+    std::array<unsigned char, 32> event{};
+    event[0] = static_cast<unsigned char>(eventBase);
+    event[1] = type;
+    std::memcpy(event.data() + 12, &state, sizeof state);
+    const std::uint32_t changed = ~state;  // which changed: anything but the state
+    std::memcpy(event.data() + 16, &changed, sizeof changed);
+    return event;
+}
+
+TEST(LockLights, TheIndicatorNoticesTellTheLightsByTheirIndicatorsNumbers)
+{
+    constexpr int base = 85;
+    const LockIndicators indicators{0, 1, 2};
+    const auto notice = IndicatorNotice(base, XkbIndicatorStateNotify, 0b101);
+    const auto state = IndicatorStateOfEvent(notice.data(), base);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(LightsOfIndicators(indicators, *state), (LockLights{true, false, true}));
+    EXPECT_EQ(LightsOfIndicators({std::nullopt, 4, 6}, 1u << 6), (LockLights{std::nullopt, false, true}));
+
+    auto sent = IndicatorNotice(base, XkbIndicatorStateNotify, 0b10);
+    sent[0] |= 0x80;  // sent by another client
+    EXPECT_EQ(IndicatorStateOfEvent(sent.data(), base), 0b10u);
+    EXPECT_EQ(IndicatorStateOfEvent(IndicatorNotice(base, XkbIndicatorMapNotify, 1).data(), base),
+              std::nullopt);
+    EXPECT_EQ(IndicatorStateOfEvent(IndicatorNotice(base + 1, XkbIndicatorStateNotify, 1).data(), base),
+              std::nullopt);
+    EXPECT_EQ(IndicatorStateOfEvent(notice.data(), -1), std::nullopt) << "no keyboard extension";
+}
+
 TEST(LockLights, OffXThereIsNothingToRead)
 {
     EXPECT_EQ(ReadLockLights(nullptr), LockLights{});
@@ -83,5 +117,45 @@ TEST(LockLights, TheLightsFollowTheLocksWhoeverSetsThem)
     }
     EXPECT_NE(ReadLockLights(display.get())[static_cast<std::size_t>(LockLight::scroll)],
               std::nullopt);
+}
+
+// Caps Lock on before anybody follows the lights: the first reading says so, and from then on
+// the server's notices alone tell each change, Scroll Lock's too.
+TEST(LockLights, TheServersNoticesFollowEveryChangeFromALockAlreadyOn)
+{
+    const VirtualServer server;
+    if (server.name().empty()) GTEST_SKIP() << "no X server to start";
+    const DisplayConnection display(XOpenDisplay(server.name().c_str()));
+    ASSERT_NE(display, nullptr);
+    XkbLockModifiers(display.get(), XkbUseCoreKbd, LockMask, LockMask);
+    XSync(display.get(), False);
+    int opcode = 0, eventBase = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    ASSERT_TRUE(XkbQueryExtension(display.get(), &opcode, &eventBase, &error, &major, &minor));
+    XkbSelectEvents(display.get(), XkbUseCoreKbd, XkbIndicatorStateNotifyMask,
+                    XkbIndicatorStateNotifyMask);
+    const LockIndicators indicators = ReadLockIndicators(display.get());
+    LockLights lights = ReadLockLights(display.get());
+    EXPECT_EQ(lights[0], true);
+    const auto follow = [&] {
+        XSync(display.get(), False);
+        while (XPending(display.get())) {
+            XEvent event;
+            XNextEvent(display.get(), &event);
+            // The wire's layout of the notice, rebuilt from Xlib's decoding of it.
+            const auto& notice = reinterpret_cast<const XkbIndicatorNotifyEvent&>(event);
+            const auto wire = IndicatorNotice(event.type, static_cast<unsigned char>(notice.xkb_type),
+                                              static_cast<std::uint32_t>(notice.state));
+            if (const auto state = IndicatorStateOfEvent(wire.data(), eventBase))
+                lights = LightsOfIndicators(indicators, *state);
+        }
+    };
+    XkbLockModifiers(display.get(), XkbUseCoreKbd, LockMask, 0);
+    follow();
+    EXPECT_EQ(lights[0], false);
+    char name[] = "Scroll Lock";
+    XkbSetNamedIndicator(display.get(), XInternAtom(display.get(), name, True), True, True, False,
+                         nullptr);
+    follow();
+    EXPECT_EQ(lights, (LockLights{false, false, true}));
 }
 }  // namespace
