@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -87,5 +88,23 @@ TEST(DialogMnemonics, AltLetterReachesTheMarkedControlAndTypesNothing)
         EXPECT_EQ(dlg.m_clicked, c.clicked) << c.name;
         EXPECT_EQ(checked, c.checked) << c.name;
     }
+}
+
+TEST(DialogMnemonics, AltLettersTypeNothingIntoAComboBoxsEditPart)
+{
+    CMnemonicTestDlg dlg;
+    QString shown;
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+        QWidget* combo = Widget(dlg, kComboBox);
+        combo->setFocus();
+        QTest::keyClicks(combo, "ab");
+        QTest::keyClick(combo, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(combo, Qt::Key_Y, Qt::AltModifier);
+        shown = qobject_cast<QComboBox*>(combo)->currentText();
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(shown.toStdString(), "ab");
+    EXPECT_TRUE(dlg.m_clicked.empty());
 }
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // A dialog of labelled controls for the class library's tests of mnemonics: a label before an
 // edit box, a group box before its radio buttons, two buttons sharing a mnemonic, a disabled
-// one, a label that shows its ampersand and one of Russian text.
+// one, a label that shows its ampersand, one of Russian text and a combo box with an edit part.
 #include <string>
 #include <vector>
 
 #include "platform/core/code_page.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_map.h"
@@ -25,6 +26,7 @@ inline constexpr int kSecondButton = 1209;
 inline constexpr int kOffButton = 1210;    // "&Off", disabled
 inline constexpr int kPlainLabel = 1211;   // "A &B", ampersands shown
 inline constexpr int kRussianButton = 1212;  // "&Вход"
+inline constexpr int kComboBox = 1213;        // with an edit part
 
 inline DialogTemplate MnemonicTestTemplate()
 {
@@ -46,6 +48,7 @@ inline DialogTemplate MnemonicTestTemplate()
             {kStaticClass, kPlainLabel, "A &B", 120, 96, 50, 8, SS_NOPREFIX},
             {kButtonClass, kRussianButton, "&Вход"_cp1251, 120, 108, 50, 14, WS_TABSTOP},
             {kButtonClass, IDOK, "OK", 140, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+            {kComboBoxClass, kComboBox, "", 7, 120, 80, 40, CBS_DROPDOWN | WS_TABSTOP},
         });
 }
 
