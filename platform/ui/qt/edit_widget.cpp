@@ -32,11 +32,15 @@ public:
 
     // The text before the change in check.
     const QString& before() const { return m_before; }
-    bool programSets = false;
+    // While the result lives, what the box is given is the program's, taken whole.
+    [[nodiscard]] QScopedValueRollback<bool> ProgramSets()
+    {
+        return QScopedValueRollback<bool>(m_programSets, true);
+    }
 
     State validate(QString& text, int& cursor) const override
     {
-        if (programSets) return Acceptable;
+        if (m_programSets) return Acceptable;
         // What the user brought in ends at the cursor, and what follows the cursor was there
         // before; it starts no earlier than where the texts first differ.
         const qsizetype following = text.size() - cursor;
@@ -63,6 +67,7 @@ public:
 
 private:
     QString m_before;
+    bool m_programSets = false;
 };
 
 class EditBridge : public WindowBridge {
@@ -90,7 +95,7 @@ public:
     // A new text shows from its start, however long it is.
     void SetText(const QString& text) override
     {
-        const QScopedValueRollback programSets(m_input->programSets, true);
+        const auto programSets = m_input->ProgramSets();
         m_edit->setText(text);
         m_edit->setCursorPosition(0);
     }
