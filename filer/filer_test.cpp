@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -201,6 +203,63 @@ TEST_F(FilerTest, APipeNamedDataTxtIsReportedAtOnceAndTheDialogGoesOnWorking)
     EXPECT_EQ(afterReport, "");
     EXPECT_EQ(afterPipeGone.bytes(), Reversed(kStartText));
     EXPECT_EQ(DataFile(), kStartText);
+}
+
+// Filer with its members in sight, to compare them with what the boxes show.
+class CObservedFilerDlg : public CFilerDlg {
+public:
+    using CFilerDlg::m_strRead;
+    using CFilerDlg::m_strWrite;
+};
+
+TEST_F(FilerTest, TheSecondBoxGrowsPastTheUsersLimitAndAgreesWithItsMember)
+{
+    CObservedFilerDlg dlg;
+    int afterTwo = 0, afterThree = 0;
+    WhileUp(dlg, [&] {
+        auto* first = ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE);
+        first->clear();
+        QApplication::clipboard()->setText(QString(20000, 'x'));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+        Press(dlg);
+        Press(dlg);
+        afterTwo = TextOf(dlg, IDC_EDIT_READ).GetLength();
+        Press(dlg);
+        afterThree = TextOf(dlg, IDC_EDIT_READ).GetLength();
+    });
+    EXPECT_EQ(afterTwo, 40000);
+    EXPECT_EQ(afterThree, 60000) << "each press appends, however long the text is";
+    EXPECT_EQ(dlg.m_strRead.GetLength(), 60000);
+    EXPECT_EQ(DataFile(), std::string(20000, 'x'));
+}
+
+TEST_F(FilerTest, AltLettersTypeNothingAndAPastedLineBreakEndsWhatIsTaken)
+{
+    CObservedFilerDlg dlg;
+    CString afterAlt, afterPaste;
+    std::string fileAfterAlt;
+    WhileUp(dlg, [&] {
+        auto* first = ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE);
+        first->clear();
+        QTest::keyClicks(first, "ab");
+        QTest::keyClick(first, Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(first, Qt::Key_Y, Qt::AltModifier);
+        QTest::keyClicks(first, "cd");
+        Press(dlg);
+        afterAlt = TextOf(dlg, IDC_EDIT_WRITE);
+        fileAfterAlt = DataFile();
+
+        first->clear();
+        QApplication::clipboard()->setText("ab\ncd");
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+        Press(dlg);
+        afterPaste = TextOf(dlg, IDC_EDIT_WRITE);
+    });
+    EXPECT_EQ(afterAlt, "abcd");
+    EXPECT_EQ(fileAfterAlt, "abcd");
+    EXPECT_EQ(afterPaste, "ab");
+    EXPECT_EQ(dlg.m_strWrite, "ab");
+    EXPECT_EQ(DataFile(), "ab") << "the box, the member and the file agree";
 }
 
 TEST_F(FilerTest, EndsEveryWay)

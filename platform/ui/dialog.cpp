@@ -42,7 +42,8 @@ public:
 
     bool TranslateControlKey(WindowBridge& control, const QKeyEvent& key) override
     {
-        return MoveDialogFocusByKey(widget(), control, key);
+        return PressDialogMnemonic(widget(), control, key) ||
+               MoveDialogFocusByKey(widget(), control, key);
     }
 };
 

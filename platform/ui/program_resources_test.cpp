@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/testing/button_test_dialog.h"
+#include "platform/ui/testing/mnemonic_test_dialog.h"
 #include "platform/ui/testing/test_dialog.h"
 #include "platform/ui/testing/test_frame.h"
 #include "platform/ui/testing/test_view_dialog.h"
@@ -49,6 +50,7 @@ const ResourceSet& TestResources()
          {kAppWindowDialogId, TestDialogTemplate(WS_EX_APPWINDOW)},
          {kPlacedDialogId, TestDialogTemplate(0, kPlacedDialogPosition)},
          {kButtonDialogId, ButtonTestTemplate()},
+         {kMnemonicDialogId, MnemonicTestTemplate()},
          {kViewDialogId, ViewDialogTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},
         {{kTestFrameId,

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <vector>
 
+#include "platform/ui/qt/dialog_keys.h"
 #include "platform/ui/qt/native_controls.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"
@@ -88,7 +89,12 @@ public:
     }
 
     QString Text() const override { return m_button->text(); }
-    void SetText(const QString& text) override { m_button->setText(text); }
+    // The dialog answers the mnemonic; Qt's own shortcut for it would take the key first.
+    void SetText(const QString& text) override
+    {
+        m_button->setText(text);
+        m_button->setShortcut(QKeySequence());
+    }
 
 private:
     // The radio buttons of this one's set, in creation order.
@@ -129,6 +135,16 @@ class GroupFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // Qt gets the title without its mnemonic's mark, so that no shortcut of Qt's takes the key
+    // that the dialog answers; the frame draws the mark itself.
+    const QString& label() const { return m_label; }
+    void SetLabel(const QString& label)
+    {
+        m_label = label;
+        setTitle(WithoutMnemonicMarks(label));
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -141,23 +157,26 @@ protected:
         painter.setPen(palette().color(QPalette::Light));
         painter.drawRect(frame.adjusted(1, 1, 0, 0));
 
-        if (title().isEmpty()) return;
+        if (m_label.isEmpty()) return;
         const int indent = metrics.averageCharWidth();
         QRect text =
             style()->itemTextRect(metrics, QRect(indent, 0, width() - 2 * indent, metrics.height()),
-                                  Qt::AlignLeft | Qt::TextShowMnemonic, isEnabled(), title());
+                                  Qt::AlignLeft | Qt::TextShowMnemonic, isEnabled(), m_label);
         // The frame's line stops short of the title on both sides.
         painter.fillRect(text.adjusted(-2, 0, 2, 0), palette().window());
         style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::TextShowMnemonic, palette(),
-                              isEnabled(), title(), QPalette::WindowText);
+                              isEnabled(), m_label, QPalette::WindowText);
     }
+
+private:
+    QString m_label;
 };
 
 // A frame with its title around other controls; it takes no input, and clicks go through it
 // to the controls that it frames, whichever was made first.
 class GroupBoxBridge : public WindowBridge {
 public:
-    GroupBoxBridge(QGroupBox* box, const CREATESTRUCT& cs, UINT classStyle)
+    GroupBoxBridge(GroupFrame* box, const CREATESTRUCT& cs, UINT classStyle)
         : WindowBridge(box, cs, classStyle), m_box(box)
     {
     }
@@ -168,11 +187,11 @@ public:
         return WindowBridge::DefaultProc(message, wParam, lParam);
     }
 
-    QString Text() const override { return m_box->title(); }
-    void SetText(const QString& text) override { m_box->setTitle(text); }
+    QString Text() const override { return m_box->label(); }
+    void SetText(const QString& text) override { m_box->SetLabel(text); }
 
 private:
-    QGroupBox* m_box;
+    GroupFrame* m_box;
 };
 
 QAbstractButton* MakeButton(DWORD kind, QWidget* parent)

@@ -2,9 +2,12 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
+#include <strings.h>
 #include <vector>
 
 #include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/resources.h"
 
 namespace {
 // The controls of the dialog, in creation order.
@@ -18,10 +21,32 @@ std::vector<WindowBridge*> ControlsOf(QWidget* dialog)
     return controls;
 }
 
+std::size_t IndexOf(const std::vector<WindowBridge*>& controls, const WindowBridge& control)
+{
+    return static_cast<std::size_t>(std::find(controls.begin(), controls.end(), &control) -
+                                    controls.begin());
+}
+
+bool IsUsable(const WindowBridge* control)
+{
+    return control->widget()->isEnabled() && control->widget()->isVisible();
+}
+
 bool CanTakeFocus(WindowBridge* control)
 {
-    return control->widget()->isEnabled() && control->widget()->isVisible() &&
-           !(control->Send(WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+    return IsUsable(control) && !(control->Send(WM_GETDLGCODE, 0, 0) & DLGC_STATIC);
+}
+
+// The mnemonic of a control whose text is a label: a button's, a group box's, a static text's
+// unless it shows its ampersands. An edit box's or a list's text is content, never a label.
+QChar MnemonicOfControl(WindowBridge* control)
+{
+    if (!(control->Send(WM_GETDLGCODE, 0, 0) & (DLGC_BUTTON | DLGC_STATIC))) return {};
+    if (strcasecmp(control->className().c_str(), kStaticClass) == 0 &&
+        (control->style() & SS_NOPREFIX)) {
+        return {};
+    }
+    return MnemonicOf(control->Text());
 }
 
 // The first control from here, forward or back and round, that accepts; null when none but
@@ -65,6 +90,26 @@ void MoveInGroup(const std::vector<WindowBridge*>& controls, std::size_t here, b
 }
 }  // namespace
 
+QChar MnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+QString WithoutMnemonicMarks(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 bool MoveDialogFocusByKey(QWidget* dialog, WindowBridge& control, const QKeyEvent& key)
 {
     if (control.widget()->parentWidget() != dialog ||
@@ -81,14 +126,43 @@ bool MoveDialogFocusByKey(QWidget* dialog, WindowBridge& control, const QKeyEven
     if (arrow && (code & DLGC_WANTARROWS)) return false;
 
     const std::vector<WindowBridge*> controls = ControlsOf(dialog);
-    std::size_t here = 0;
-    while (here < controls.size() && controls[here] != &control)
-        ++here;
+    const std::size_t here = IndexOf(controls, control);
     if (here == controls.size()) return false;
     if (tab) {
         MoveTab(controls, here, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
     } else {
         MoveInGroup(controls, here, forward);
     }
+    return true;
+}
+
+bool PressDialogMnemonic(QWidget* dialog, WindowBridge& control, const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (control.widget()->parentWidget() != dialog || !(modifiers & Qt::AltModifier) ||
+        (modifiers & (Qt::ControlModifier | Qt::MetaModifier))) {
+        return false;
+    }
+    // Alt with Backspace, Enter or Esc is no mnemonic.
+    const QString typed = key.text();
+    if (typed.isEmpty() || typed[0].unicode() < 0x20 || typed[0].unicode() == 0x7F) return false;
+    if (control.Send(WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS) return false;
+
+    const std::vector<WindowBridge*> controls = ControlsOf(dialog);
+    const std::size_t here = IndexOf(controls, control);
+    if (here == controls.size()) return false;
+    const QChar wanted = typed[0].toCaseFolded();
+    const auto marked = [wanted](WindowBridge* other) {
+        return IsUsable(other) && MnemonicOfControl(other).toCaseFolded() == wanted;
+    };
+    // The search starts after the focused control, so that a shared mnemonic goes round.
+    WindowBridge* found = NextOf(controls, here, true, marked);
+    if (!found) return true;
+    if (found->Send(WM_GETDLGCODE, 0, 0) & DLGC_STATIC) {
+        MoveTab(controls, IndexOf(controls, *found), true);
+        return true;
+    }
+    found->widget()->setFocus(Qt::ShortcutFocusReason);
+    if (std::count_if(controls.begin(), controls.end(), marked) == 1) found->Send(BM_CLICK, 0, 0);
     return true;
 }

@@ -2,25 +2,13 @@
 #include <QLabel>
 
 #include "platform/ui/icons.h"
+#include "platform/ui/qt/dialog_keys.h"
 #include "platform/ui/qt/native_controls.h"
 #include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"
 
 namespace {
-// The text that a label shows: without SS_NOPREFIX an ampersand marks the next character as
-// the mnemonic and is not shown itself ("&&" shows one ampersand).
-QString ShownText(const QString& text, DWORD style)
-{
-    if (style & SS_NOPREFIX) return text;
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 class StaticBridge : public WindowBridge {
 public:
     StaticBridge(QLabel* label, const CREATESTRUCT& cs, UINT classStyle)
@@ -47,7 +35,9 @@ public:
     void SetText(const QString& text) override
     {
         m_text = text;
-        if ((style() & SS_TYPEMASK) != SS_ICON) m_label->setText(ShownText(text, style()));
+        // Without SS_NOPREFIX an ampersand marks the next character as the mnemonic.
+        if ((style() & SS_TYPEMASK) != SS_ICON)
+            m_label->setText((style() & SS_NOPREFIX) ? text : WithoutMnemonicMarks(text));
     }
 
 private:
