@@ -324,7 +324,6 @@ TEST_F(ImageSave, ANewFileGetsThePermissionsOfAnyNewFileAndAReplacedOneKeepsItsO
     EXPECT_EQ(info.st_mode & 0777, 0604u);
 }
 
-
 TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
 {
     struct Case {
@@ -409,8 +408,7 @@ TEST(ImageSaveFailures, AFileThatCannotBeWrittenSaysWhyInItsStatusAndTheFolderSt
         rlim_t sizeLimit = RLIM_INFINITY;
     };
     const Case cases[] = {
-        {"a folder that is not there", "missing/set.png",
-         HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)},
+        {"a folder that is not there", "missing/set.png", HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)},
         {"a file where a folder should be", "plain/set.png",
          HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND),
          [](const ScratchFolder& f) { scratch::WriteContents(f / "plain", "plain"); }},

@@ -56,8 +56,9 @@ TEST(MessageTrace, AMessageIsNamedWithItsArgumentsDecoded)
         {WM_CHAR, 0xE0, 0, "WM_CHAR '\xD0\xB0' 0xE0"},
         {WM_KEYDOWN, VK_RETURN, 0, "WM_KEYDOWN VK_RETURN"},
         {WM_SIZE, SIZE_MAXIMIZED, MAKELONG(640, 480), "WM_SIZE SIZE_MAXIMIZED (2) 640x480"},
-        {WM_SETTEXT, 0, pointer(text), "WM_SETTEXT \"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5"
-                                      "\xD1\x82 \"x\"\""},
+        {WM_SETTEXT, 0, pointer(text),
+         "WM_SETTEXT \"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5"
+         "\xD1\x82 \"x\"\""},
         {WM_GETTEXT, sizeof buffer, pointer(buffer), "WM_GETTEXT into 16 bytes"},
         {WM_GETTEXTLENGTH, 0, 0, "WM_GETTEXTLENGTH"},
         {WM_ERASEBKGND, 0x5555, 0, "WM_ERASEBKGND"},
