@@ -279,12 +279,12 @@ TEST_F(SaveImage, AnUnwritableTargetIsReportedAndTheFileThatWasThereStays)
         const DiskFull full;
         EXPECT_EQ(Save(1, "set", {QMessageBox::Yes}),
                   QStringList({"set.bmp already exists.\nDo you want to replace it?",
-                               "Save image failed:\n80004005"}));
+                               "Save image failed:\n80070070"}));
     }
     EXPECT_EQ(Files(), QStringList("set.bmp"));
     EXPECT_EQ(Read("set.bmp"), "the picture that was there");
 
-    EXPECT_EQ(Save(4, "no such folder/set"), QStringList("Save image failed:\n80004005"));
+    EXPECT_EQ(Save(4, "no such folder/set"), QStringList("Save image failed:\n80070003"));
     EXPECT_EQ(Files(), QStringList("set.bmp"));
 }
 

@@ -34,7 +34,13 @@ public:
         // stays as it was. Read and Seek are not offered.
         modeReplace = 0x00020000,
     };
+    // clang counts the begin and end that Qt's headers declare as hidden friends (found only
+    // through their arguments' types) as names of the global namespace, and would take these
+    // enumerators, which are the class's own, for shadowing them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
+#pragma GCC diagnostic pop
 
     // Opens lpszFileName (code page 1251) with the mode word nOpenFlags.
     CFile(LPCTSTR lpszFileName, UINT nOpenFlags);

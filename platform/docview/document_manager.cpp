@@ -82,11 +82,23 @@ BOOL DocumentManager::ProcessShellCommand(const CCommandLineInfo& rCmdInfo)
 
 namespace {
 // The file a name leads to: absolute, with its links followed while the file is there.
-QString ResolvedPath(const CString& path)
+QString ResolvedPath(const QFileInfo& info)
 {
-    const QFileInfo info(qt_bridge::ToQt(path));
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+// The document open for the file that resolved names, also under another name of it.
+CDocument* FindOpenDocument(const std::vector<std::unique_ptr<CDocTemplate>>& templates,
+                            const QString& resolved)
+{
+    for (const auto& docTemplate : templates) {
+        CDocument* document = docTemplate->GetOnlyDocument();
+        if (document && !document->GetPathName().IsEmpty() &&
+            ResolvedPath(QFileInfo(qt_bridge::ToQt(document->GetPathName()))) == resolved)
+            return document;
+    }
+    return nullptr;
 }
 
 void Activate(CDocument* pDoc)
@@ -113,38 +125,22 @@ void DocumentManager::ReportUnusableName(const std::string& name) const
     box.exec();
 }
 
-CDocument* DocumentManager::FindOpenDocument(const CString& path) const
-{
-    const QString resolved = ResolvedPath(path);
-    for (const auto& docTemplate : m_templates) {
-        CDocument* document = docTemplate->GetOnlyDocument();
-        if (document && !document->GetPathName().IsEmpty() &&
-            ResolvedPath(document->GetPathName()) == resolved)
-            return document;
-    }
-    return nullptr;
-}
-
 CDocTemplate::Outcome DocumentManager::Open(LPCTSTR lpszFileName, CDocument** ppDoc)
 {
     *ppDoc = nullptr;
     if (m_templates.empty()) return CDocTemplate::Outcome::failed;
-    // A name relative to the working directory names the file there.
-    const CString path =
-        lpszFileName
-            ? qt_bridge::FromQt(QFileInfo(qt_bridge::ToQt(lpszFileName)).absoluteFilePath())
-            : CString();
+    if (!lpszFileName) return m_templates.front()->OpenDocument(nullptr, TRUE, ppDoc);
+    // The name is converted once; a name relative to the working directory names the file there.
+    const QFileInfo file(qt_bridge::ToQt(lpszFileName));
     // The document that is open for the file is shown, not read again: reading it would throw
     // away what was typed into it since.
-    if (lpszFileName) {
-        if (CDocument* open = FindOpenDocument(path)) {
-            Activate(open);
-            *ppDoc = open;
-            return CDocTemplate::Outcome::opened;
-        }
+    if (CDocument* open = FindOpenDocument(m_templates, ResolvedPath(file))) {
+        Activate(open);
+        *ppDoc = open;
+        return CDocTemplate::Outcome::opened;
     }
-    return m_templates.front()->OpenDocument(lpszFileName ? path.GetString() : nullptr, TRUE,
-                                             ppDoc);
+    const CString path = qt_bridge::FromQt(file.absoluteFilePath());
+    return m_templates.front()->OpenDocument(path, TRUE, ppDoc);
 }
 
 CDocument* DocumentManager::OpenDocumentFile(LPCTSTR lpszFileName)

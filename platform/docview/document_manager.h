@@ -62,8 +62,6 @@ protected:
 private:
     // Tells that the command line names a file that the program's text cannot spell.
     void ReportUnusableName(const std::string& name) const;
-    // The document open for the file that path names, also under another name of it.
-    CDocument* FindOpenDocument(const CString& path) const;
     CDocTemplate::Outcome Open(LPCTSTR lpszFileName, CDocument** ppDoc);
 
     CWinApp& m_app;

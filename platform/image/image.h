@@ -59,7 +59,11 @@ public:
     // the folder as it was. The encoders read the rows where they are and need memory for a row
     // or two only. S_OK only when the whole picture is in the file; E_FAIL for an empty image, a
     // name whose extension no format has, a picture too large for its format (BMP beyond 4 GiB,
-    // JPEG beyond 65500 and GIF beyond 65535 pixels a side), or a file that cannot be written;
+    // JPEG beyond 65500 and GIF beyond 65535 pixels a side), or a target that is no regular
+    // file nor folder (a pipe, a device); the system's error as a status (HRESULT_FROM_WIN32)
+    // for a file that cannot be written: ERROR_PATH_NOT_FOUND for a folder that is not there,
+    // ERROR_ACCESS_DENIED for one the user may not write or a target that is a folder,
+    // ERROR_DISK_FULL, ERROR_WRITE_PROTECT for a read-only file system, and the like;
     // E_OUTOFMEMORY when a working buffer cannot be had.
     HRESULT Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType = std::nullopt) const;
 

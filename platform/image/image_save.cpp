@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <new>
 #include <string_view>
 
@@ -63,6 +64,42 @@ const Encoder* EncoderFor(std::string_view path, std::optional<ImageFileType> fi
     return nullptr;
 }
 
+// The status of the file's failed step, by the system's error number. A target that is neither
+// a regular file nor a folder has no number; nor has any cause this list does not know.
+HRESULT StatusOf(const ReplacingFile& file)
+{
+    switch (file.Error()) {
+        case ENOENT:
+        case ENOTDIR:
+            return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+            return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
+        case EROFS:
+            return HRESULT_FROM_WIN32(ERROR_WRITE_PROTECT);
+        // The file layer counts a file grown past the size the system allows as a full disk.
+        case ENOSPC:
+        case EFBIG:
+            return HRESULT_FROM_WIN32(ERROR_DISK_FULL);
+        case EDQUOT:
+            return HRESULT_FROM_WIN32(ERROR_DISK_QUOTA_EXCEEDED);
+        case ENAMETOOLONG:
+            return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
+        case ELOOP:
+            return HRESULT_FROM_WIN32(ERROR_CANT_RESOLVE_FILENAME);
+        case EMFILE:
+        case ENFILE:
+            return HRESULT_FROM_WIN32(ERROR_TOO_MANY_OPEN_FILES);
+        case EIO:
+            return HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
+        case ENOMEM:
+            return E_OUTOFMEMORY;
+        default:
+            return E_FAIL;
+    }
+}
+
 }  // namespace
 
 HRESULT CImage::Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType) const
@@ -72,11 +109,13 @@ HRESULT CImage::Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType)
     if (encoder == nullptr) return E_FAIL;
     try {
         ReplacingFile file(code_page::ToUtf8(pszFileName));
-        if (!file.Open()) return E_FAIL;
+        if (!file.Open()) return StatusOf(file);
         PictureSink sink(file);
         const HRESULT hr = encoder->encode(*this, sink);
+        // A write that failed stops the encoder too; what the file says of it is the cause.
+        if (sink.Failed()) return StatusOf(file);
         if (FAILED(hr)) return hr;
-        return sink.Flush() && file.Commit() ? S_OK : E_FAIL;
+        return sink.Flush() && file.Commit() ? S_OK : StatusOf(file);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

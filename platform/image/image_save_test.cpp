@@ -71,6 +71,21 @@ Deviation Compare(const CImage& image, const DecodedPicture& file)
     return d;
 }
 
+// A picture of noise, whose file in every format is larger than what a save gathers before it
+// writes, so that the writes fail while the encoder still runs.
+void FillNoise(CImage& image)
+{
+    ASSERT_TRUE(image.Create(1000, 600, 24));
+    std::uint32_t state = 1;
+    for (int y = 0; y < 600; ++y) {
+        BYTE* row = image.GetRow(y);
+        for (int i = 0; i < 1000 * CImage::kBytesPerPixel; ++i) {
+            state = state * 1664525u + 1013904223u;
+            row[i] = static_cast<BYTE>(state >> 24);
+        }
+    }
+}
+
 // A picture of `colours` colours (at most 16 x 16 x 16) in pairs of pixels, all of them when
 // it has twice as many pixels.
 void FillColours(CImage& image, int colours, int width = 37, int height = 23)
@@ -370,7 +385,7 @@ TEST_F(ImageSave, AFailedSaveLeavesTheFolderAsItWas)
 TEST_F(ImageSave, AWriteThatFailsHalfWayLeavesTheExistingFileAndNoOther)
 {
     CImage image;
-    FillGradient(image);
+    FillNoise(image);
     for (const char* name : {"kept.bmp", "kept.jpg", "kept.gif", "kept.png"}) {
         SCOPED_TRACE(name);
         {
@@ -383,7 +398,7 @@ TEST_F(ImageSave, AWriteThatFailsHalfWayLeavesTheExistingFileAndNoOther)
             const scratch::FileSizeLimit diskFull(64);
             hr = image.Save(PathOf(name).c_str());
         }
-        EXPECT_EQ(hr, E_FAIL);
+        EXPECT_EQ(hr, HRESULT_FROM_WIN32(ERROR_DISK_FULL));
         QFile kept(PathOf(name).c_str());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), "old");
@@ -396,9 +411,80 @@ TEST_F(ImageSave, AFolderThatDoesNotExistFails)
 {
     CImage image;
     FillBlocks(image);
-    EXPECT_EQ(image.Save(PathOf("missing/set.png").c_str()), E_FAIL);
+    EXPECT_EQ(image.Save(PathOf("missing/set.png").c_str()),
+              HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{});
+}
+
+TEST(ImageSaveFailures, AFileThatCannotBeWrittenSaysWhyInItsStatusAndTheFolderStaysAsItWas)
+{
+    using scratch::ScratchFolder;
+    struct Case {
+        const char* what;
+        std::string name;
+        HRESULT status;
+        std::function<void(const ScratchFolder&)> prepare = [](const ScratchFolder&) {};
+        bool asOtherUser = false;  // a user whom the folder's permissions bind
+        rlim_t sizeLimit = RLIM_INFINITY;
+    };
+    const Case cases[] = {
+        {"a folder that is not there", "missing/set.png", HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)},
+        {"a file where a folder should be", "plain/set.png",
+         HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND),
+         [](const ScratchFolder& f) { scratch::WriteContents(f / "plain", "plain"); }},
+        {"a folder the user may not write", "locked/set.png",
+         HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED),
+         [](const ScratchFolder& f) {
+             // The other user may pass through the folders but write in neither.
+             ASSERT_EQ(chmod(f.Path().c_str(), 0755), 0);
+             ASSERT_EQ(mkdir((f / "locked").c_str(), 0555), 0);
+         },
+         true},
+        {"a folder under the name", "set.png", HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED),
+         [](const ScratchFolder& f) { ASSERT_EQ(mkdir((f / "set.png").c_str(), 0755), 0); }},
+        {"a full disk", "set.png", HRESULT_FROM_WIN32(ERROR_DISK_FULL),
+         [](const ScratchFolder& f) { scratch::WriteContents(f / "set.png", "old"); }, false, 64},
+        {"a name longer than the system takes", std::string(300, 'n') + ".png",
+         HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE)},
+        {"a loop of links", "loop a.png", HRESULT_FROM_WIN32(ERROR_CANT_RESOLVE_FILENAME),
+         [](const ScratchFolder& f) {
+             ASSERT_EQ(symlink("loop b.png", (f / "loop a.png").c_str()), 0);
+             ASSERT_EQ(symlink("loop a.png", (f / "loop b.png").c_str()), 0);
+         }},
+    };
+    // What a file that was there holds; a folder or a link's loop holds nothing to compare.
+    const auto contents = [](const std::string& path) {
+        std::error_code notThere;
+        return std::filesystem::is_regular_file(path, notThere) ? scratch::Contents(path) : "";
+    };
+    CImage image;
+    FillBlocks(image);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("image_save_failures");
+        c.prepare(folder);
+        const std::vector<std::string> before = folder.Names();
+        const std::string held = contents(folder / c.name);
+        const auto save = [&] {
+            const scratch::FileSizeLimit limit(c.sizeLimit);
+            return image.Save((folder / c.name).c_str());
+        };
+        if (c.asOtherUser) {
+            const int status = scratch::InChild([&] {
+                if (!scratch::AsUnprivilegedUser()) return 10;
+                const HRESULT hr = save();
+                if (hr == c.status) return 0;
+                std::fprintf(stderr, "the save returned %x\n", static_cast<unsigned>(hr));
+                return 1;
+            });
+            EXPECT_TRUE(scratch::ExitedWith(status, 0)) << "exit code " << WEXITSTATUS(status);
+        } else {
+            EXPECT_EQ(save(), c.status);
+        }
+        EXPECT_EQ(folder.Names(), before);
+        EXPECT_EQ(contents(folder / c.name), held);
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void Click(CDialog& dlg, int id)
 // Runs steps on the dialog while it is up, then closes it.
 void WhileUp(CButtonTestDlg& dlg, std::function<void(QWidget*)> steps)
 {
-    const auto modalAnswer = WhenModal([&dlg, steps](QWidget* dialog) {
+    const auto modalAnswer = WhenModal([steps](QWidget* dialog) {
         steps(dialog);
         dialog->close();
     });

@@ -11,12 +11,12 @@ int CComboBox::AddString(LPCTSTR lpszString)
 
 int CComboBox::GetCount() const
 {
-    return static_cast<int>(const_cast<CComboBox*>(this)->SendMessage(CB_GETCOUNT));
+    return static_cast<int>(SendQuery(CB_GETCOUNT));
 }
 
 int CComboBox::GetCurSel() const
 {
-    return static_cast<int>(const_cast<CComboBox*>(this)->SendMessage(CB_GETCURSEL));
+    return static_cast<int>(SendQuery(CB_GETCURSEL));
 }
 
 int CComboBox::SetCurSel(int nSelect)
@@ -30,13 +30,12 @@ void CComboBox::GetLBText(int nIndex, CString& rString) const
     const int length = GetLBTextLen(nIndex);
     if (length == CB_ERR) return;
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    const auto copied = const_cast<CComboBox*>(this)->SendMessage(
-        CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer.data()));
+    const auto copied = SendQuery(CB_GETLBTEXT, static_cast<WPARAM>(nIndex),
+                                  reinterpret_cast<LPARAM>(buffer.data()));
     if (copied != CB_ERR) rString = CString(buffer.data(), static_cast<int>(copied));
 }
 
 int CComboBox::GetLBTextLen(int nIndex) const
 {
-    return static_cast<int>(
-        const_cast<CComboBox*>(this)->SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex)));
+    return static_cast<int>(SendQuery(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex)));
 }

@@ -6,7 +6,7 @@ const CRuntimeClass CStatic::classRecord{"CStatic", &CWnd::classRecord};
 
 int CButton::GetCheck() const
 {
-    return static_cast<int>(const_cast<CButton*>(this)->SendMessage(BM_GETCHECK));
+    return static_cast<int>(SendQuery(BM_GETCHECK));
 }
 
 void CButton::SetCheck(int nCheck)
@@ -21,5 +21,5 @@ HICON CStatic::SetIcon(HICON hIcon)
 
 HICON CStatic::GetIcon() const
 {
-    return reinterpret_cast<HICON>(const_cast<CStatic*>(this)->SendMessage(STM_GETICON));
+    return reinterpret_cast<HICON>(SendQuery(STM_GETICON));
 }

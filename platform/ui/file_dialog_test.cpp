@@ -174,7 +174,7 @@ TEST_F(FileDialog, ANameTheCodePageCannotSpellIsRefusedAndTheDialogStaysOpen)
     QString warning;
     const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         testing_support::HeldByTheAnswerGiven() = WhenModal(
-            [&, dialog](QWidget* modal) {
+            [&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box) return modal->close(), void();
                 warning = box->text();

@@ -11,12 +11,12 @@ int CListBox::AddString(LPCTSTR lpszItem)
 
 int CListBox::GetCount() const
 {
-    return static_cast<int>(const_cast<CListBox*>(this)->SendMessage(LB_GETCOUNT));
+    return static_cast<int>(SendQuery(LB_GETCOUNT));
 }
 
 int CListBox::GetCurSel() const
 {
-    return static_cast<int>(const_cast<CListBox*>(this)->SendMessage(LB_GETCURSEL));
+    return static_cast<int>(SendQuery(LB_GETCURSEL));
 }
 
 int CListBox::SetCurSel(int nSelect)
@@ -30,13 +30,12 @@ void CListBox::GetText(int nIndex, CString& rString) const
     const int length = GetTextLen(nIndex);
     if (length == LB_ERR) return;
     std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    const auto copied = const_cast<CListBox*>(this)->SendMessage(
-        LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer.data()));
+    const auto copied =
+        SendQuery(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer.data()));
     if (copied != LB_ERR) rString = CString(buffer.data(), static_cast<int>(copied));
 }
 
 int CListBox::GetTextLen(int nIndex) const
 {
-    return static_cast<int>(
-        const_cast<CListBox*>(this)->SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
+    return static_cast<int>(SendQuery(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
 }

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/core/code_page.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/slider_ctrl.h"
 #include "platform/ui/virtual_keys.h"
@@ -84,6 +86,24 @@ constexpr Named kMessages[] = {
     {BM_CLICK, "BM_CLICK"},
     {STM_SETICON, "STM_SETICON"},
     {STM_GETICON, "STM_GETICON"},
+    {LB_ADDSTRING, "LB_ADDSTRING"},
+    {LB_SETCURSEL, "LB_SETCURSEL"},
+    {LB_GETCURSEL, "LB_GETCURSEL"},
+    {LB_GETTEXT, "LB_GETTEXT"},
+    {LB_GETTEXTLEN, "LB_GETTEXTLEN"},
+    {LB_GETCOUNT, "LB_GETCOUNT"},
+    {CB_ADDSTRING, "CB_ADDSTRING"},
+    {CB_GETCOUNT, "CB_GETCOUNT"},
+    {CB_GETCURSEL, "CB_GETCURSEL"},
+    {CB_GETLBTEXT, "CB_GETLBTEXT"},
+    {CB_GETLBTEXTLEN, "CB_GETLBTEXTLEN"},
+    {CB_SETCURSEL, "CB_SETCURSEL"},
+    {TBM_GETPOS, "TBM_GETPOS"},
+    {TBM_GETRANGEMIN, "TBM_GETRANGEMIN"},
+    {TBM_GETRANGEMAX, "TBM_GETRANGEMAX"},
+    {TBM_SETPOS, "TBM_SETPOS"},
+    {TBM_SETRANGEMIN, "TBM_SETRANGEMIN"},
+    {TBM_SETRANGEMAX, "TBM_SETRANGEMAX"},
 };
 
 constexpr Named kCommands[] = {
@@ -153,6 +173,11 @@ constexpr Named kSystemCommands[] = {
     {SC_MAXIMIZE, "SC_MAXIMIZE"}, {SC_CLOSE, "SC_CLOSE"}, {SC_RESTORE, "SC_RESTORE"},
 };
 
+constexpr Named kCheckStates[] = {
+    {BST_UNCHECKED, "BST_UNCHECKED"},
+    {BST_CHECKED, "BST_CHECKED"},
+};
+
 constexpr Named kScrollCodes[] = {
     {TB_LINEUP, "TB_LINEUP"},
     {TB_LINEDOWN, "TB_LINEDOWN"},
@@ -219,6 +244,25 @@ std::string Character(WPARAM wParam)
     return "'" + utf8 + "'" + Format(" 0x%02X", byte);
 }
 
+// The text a pointer in lParam points to, code page 1251, as the terminal shows it.
+std::string Text(LPARAM lParam)
+{
+    return lParam ? Quoted(code_page::ToUtf8(reinterpret_cast<const char*>(lParam))) : "";
+}
+
+// An item of a list box or a combo box's list; -1 is none.
+std::string Item(WPARAM wParam)
+{
+    const auto index = static_cast<int>(wParam);
+    return index == -1 ? "-1 (none)" : Format("%d", index);
+}
+
+// A track bar's position or end, and whether the bar shows it at once.
+std::string TrackBarValue(WPARAM wParam, LPARAM lParam)
+{
+    return Format("%d", static_cast<int>(lParam)) + (wParam ? ", redrawn at once" : "");
+}
+
 std::string VirtualKey(WPARAM wParam)
 {
     const auto key = static_cast<UINT>(wParam);
@@ -255,6 +299,8 @@ std::string Arguments(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_KEYDOWN:
         case WM_KEYUP:
             return VirtualKey(wParam);
+        case WM_CONTEXTMENU:
+            return "at " + Point(lParam);
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
@@ -281,7 +327,26 @@ std::string Arguments(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_INITMENUPOPUP:
             return Format("a menu of %lld items", static_cast<long long>(lParam));
         case WM_SETTEXT:
-            return lParam ? Quoted(code_page::ToUtf8(reinterpret_cast<const char*>(lParam))) : "";
+        case LB_ADDSTRING:
+        case CB_ADDSTRING:
+            return Text(lParam);
+        case WM_GETTEXT:
+            return Format("into %llu bytes", static_cast<unsigned long long>(wParam));
+        case LB_SETCURSEL:
+        case LB_GETTEXT:
+        case LB_GETTEXTLEN:
+        case CB_SETCURSEL:
+        case CB_GETLBTEXT:
+        case CB_GETLBTEXTLEN:
+            return Item(wParam);
+        case TBM_SETPOS:
+        case TBM_SETRANGEMIN:
+        case TBM_SETRANGEMAX:
+            return TrackBarValue(wParam, lParam);
+        case BM_SETCHECK:
+            return WithName(kCheckStates, static_cast<UINT>(wParam));
+        case STM_SETICON:
+            return wParam ? "an icon" : "no icon";
         case WM_PAINT:
         case WM_CREATE:
         case WM_INITDIALOG:
@@ -291,6 +356,20 @@ std::string Arguments(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
         case WM_GETDLGCODE:
+        case WM_GETTEXTLENGTH:
+        case WM_ERASEBKGND:
+        case WM_ICONERASEBKGND:
+        case WM_QUERYDRAGICON:
+        case LB_GETCURSEL:
+        case LB_GETCOUNT:
+        case CB_GETCOUNT:
+        case CB_GETCURSEL:
+        case TBM_GETPOS:
+        case TBM_GETRANGEMIN:
+        case TBM_GETRANGEMAX:
+        case BM_GETCHECK:
+        case BM_CLICK:
+        case STM_GETICON:
             return "";
         default:
             return Format("wParam 0x%llX, lParam 0x%llX", static_cast<unsigned long long>(wParam),

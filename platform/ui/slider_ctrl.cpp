@@ -14,17 +14,17 @@ void CSliderCtrl::SetRangeMax(int nMax, BOOL bRedraw)
 
 int CSliderCtrl::GetRangeMin() const
 {
-    return static_cast<int>(const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETRANGEMIN));
+    return static_cast<int>(SendQuery(TBM_GETRANGEMIN));
 }
 
 int CSliderCtrl::GetRangeMax() const
 {
-    return static_cast<int>(const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETRANGEMAX));
+    return static_cast<int>(SendQuery(TBM_GETRANGEMAX));
 }
 
 int CSliderCtrl::GetPos() const
 {
-    return static_cast<int>(const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETPOS));
+    return static_cast<int>(SendQuery(TBM_GETPOS));
 }
 
 void CSliderCtrl::SetPos(int nPos)

@@ -138,6 +138,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return m_hWnd ? m_hWnd->Send(message, wParam, lParam) : 0;
 }
 
+LRESULT CWnd::SendQuery(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return m_hWnd ? m_hWnd->Send(message, wParam, lParam) : 0;
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message_trace::Tracing()) message_trace::Received(*this, message, wParam, lParam);
@@ -229,17 +234,16 @@ void CWnd::SetWindowText(LPCTSTR lpszString)
 
 void CWnd::GetWindowText(CString& rString) const
 {
-    CWnd& self = const_cast<CWnd&>(*this);  // asking for the text changes nothing
-    const auto length = static_cast<std::size_t>(self.SendMessage(WM_GETTEXTLENGTH));
+    const auto length = static_cast<std::size_t>(SendQuery(WM_GETTEXTLENGTH));
     std::vector<char> buffer(length + 1);
     const auto copied =
-        self.SendMessage(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+        SendQuery(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     rString = CString(buffer.data(), static_cast<int>(copied));
 }
 
 int CWnd::GetWindowTextLength() const
 {
-    return static_cast<int>(const_cast<CWnd&>(*this).SendMessage(WM_GETTEXTLENGTH));
+    return static_cast<int>(SendQuery(WM_GETTEXTLENGTH));
 }
 
 void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString)

@@ -130,6 +130,12 @@ public:
     const MessageMap* GetMessageMap() const override;
 
 protected:
+    // For the getters: sends a message that only asks the window something (its text, a
+    // control's count or state). The object holds the window's handle, not the window, so this
+    // is const; the message still runs through the window procedure like any other, and the
+    // questions asked this way change nothing there.
+    LRESULT SendQuery(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
     // Handlers whose default the derived classes call, each running the default processing.
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
