@@ -176,7 +176,7 @@ TEST(PrintJob, APrintThatCannotBeWrittenWholeFailsWithTheReasonAndLeavesTheFileA
         EXPECT_EQ(message.toStdString(), "Cannot write the file " + printed +
                                              ": the disk is full (File too large).");
         if (existing) {
-            EXPECT_EQ(scratch::Contents(printed), whole);
+            EXPECT_TRUE(scratch::Contents(printed) == whole) << "the PDF that was there";
             EXPECT_EQ(folder.Names(), std::vector<std::string>{"printed.pdf"});
         } else {
             EXPECT_TRUE(folder.Names().empty()) << folder.Names().front();
