@@ -7,6 +7,7 @@
 #include "platform/core/exception.h"
 #include "platform/core/file_kind.h"
 #include "platform/docview/document_manager.h"
+#include "platform/docview/printed_file.h"
 #include "platform/docview/printing_module_loader.h"
 #include "platform/docview/view.h"
 #include "platform/ui/message_box.h"
@@ -50,7 +51,34 @@ CString RefusedOutputFile(const QString& name)
     }
     return CString();
 }
+
+void Warn(const CString& message)
+{
+    AppMessageBox(message, MB_OK | MB_ICONWARNING);
+}
+
+// Prints the pages on the printer as it is set up; false when it could not be opened, which
+// the user is told.
+bool PrintOn(printing::Printer& printer, CView& view, CPrintInfo& info)
+{
+    QPainter painter;
+    if (!painter.begin(printer.device())) {
+        Warn("The document could not be printed: the printer is not ready.");
+        return false;
+    }
+    printing::DrawPages(view, info, printer, painter);
+    painter.end();
+    return true;
+}
 }  // namespace
+
+bool printing::MayPrintTo(const QString& outputFile)
+{
+    const CString refused = RefusedOutputFile(outputFile);
+    if (refused.IsEmpty()) return true;
+    Warn(refused);
+    return false;
+}
 
 printing::Printer* printing::UsablePrinter()
 {
@@ -84,13 +112,7 @@ bool printing::PreparePrinter(CView& view, CPrintInfo& info)
     const ModalOwner owner(qt_bridge::WidgetOf(view.m_hWnd));
     return SuiteBackend().backend->runPrintDialog(
         *printer, owner.widget() ? owner.widget()->window() : nullptr,
-        static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()),
-        [](const QString& outputFile) {
-            const CString refused = RefusedOutputFile(outputFile);
-            if (refused.IsEmpty()) return true;
-            AppMessageBox(refused, MB_OK | MB_ICONWARNING);
-            return false;
-        });
+        static_cast<int>(info.GetMinPage()), static_cast<int>(info.GetMaxPage()), MayPrintTo);
 }
 
 void printing::DrawPages(CView& view, CPrintInfo& info, Printer& printer, QPainter& painter)
@@ -118,16 +140,19 @@ void printing::PrintPages(CView& view, CPrintInfo& info)
 {
     Printer* printer = UsablePrinter();
     if (!printer) return;
-    if (const CString refused = RefusedOutputFile(printer->outputFileName()); !refused.IsEmpty()) {
-        AppMessageBox(refused, MB_OK | MB_ICONWARNING);
+    const QString outputFile = printer->outputFileName();
+    if (outputFile.isEmpty()) {
+        PrintOn(*printer, view, info);
         return;
     }
-    QPainter painter;
-    if (!painter.begin(printer->device())) {
-        AppMessageBox("The document could not be printed: the printer is not ready.",
-                      MB_OK | MB_ICONWARNING);
+    if (!MayPrintTo(outputFile)) return;
+    PrintedFile file(outputFile);
+    if (!file.Open()) {
+        Warn(file.Failure());
         return;
     }
-    DrawPages(view, info, *printer, painter);
-    painter.end();
+    printer->setOutputFileName(file.PrinterOutputName());
+    const bool printed = PrintOn(*printer, view, info);
+    printer->setOutputFileName(outputFile);
+    if (!file.Finish(printed) && printed) Warn(file.Failure());
 }

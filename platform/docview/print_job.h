@@ -3,6 +3,8 @@
 // application's printer, and the pages drawn by the view onto a painter on a printer.
 #include <memory>
 
+#include <QString>
+
 #include "platform/docview/print_info.h"
 #include "platform/docview/printing_backend.h"
 
@@ -23,11 +25,16 @@ Printer* ApplicationPrinter();
 // The same printer; null after the user was told that printing is not available.
 Printer* UsablePrinter();
 
+// Whether a job may print to the file the user named in a print dialog: only where a document
+// could be saved. When it may not, the user is told why.
+bool MayPrintTo(const QString& outputFile);
+
 // Shows the Print dialog for a job that is neither direct nor for the preview; FALSE when the
 // user cancels it, or when printing is not available, which the user is told.
 bool PreparePrinter(CView& view, CPrintInfo& info);
 
-// Prints the job's pages on the application's printer.
+// Prints the job's pages on the application's printer. A PDF file is written whole or not at
+// all: when the job fails on the way, the user is told why and a file that was there stays.
 void PrintPages(CView& view, CPrintInfo& info);
 
 // Draws the job's pages onto painter, which paints on printer: what the printer and the

@@ -1,6 +1,12 @@
-// A print job's output file is checked as a document's file is, before the printer opens it.
+// A print job's output file is checked as a document's file is, before the printer opens it, and
+// written as a document is saved: whole or not at all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -14,6 +20,7 @@
 
 #include "platform/core/testing/scratch_folder.h"
 #include "platform/docview/print_job.h"
+#include "platform/docview/print_setup.h"
 #include "platform/docview/testing/note_document.h"
 #include "platform/docview/view.h"
 #include "platform/testing/message_boxes.h"
@@ -25,16 +32,33 @@ public:
     void OnDraw(CDC*) override {}
 };
 
-void PrintBlankPageTo(const std::string& name)
+// Pages full of lines, so that the PDF is larger than a blank page's.
+class LinesView : public CView {
+public:
+    void OnDraw(CDC*) override {}
+    void OnPrint(CDC* pDC, CPrintInfo*) override
+    {
+        for (int line = 0; line < 60; ++line)
+            pDC->TextOut(100, 100 + 120 * line, CString("A printed line of text, one of many."));
+    }
+};
+
+void PrintTo(CView& view, const std::string& name, UINT pages = 1)
 {
     QPrinter& printer = printing::ApplicationPrinter()->qt();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(name));
-    BlankView view;
     CPrintInfo info;
     info.m_bDirect = TRUE;
+    info.SetMaxPage(pages);
     printing::PrintPages(view, info);
     printer.setOutputFileName(QString());
+}
+
+void PrintBlankPageTo(const std::string& name)
+{
+    BlankView view;
+    PrintTo(view, name);
 }
 
 // Answers the message box that comes up next, other than skip, with OK and keeps its text.
@@ -81,36 +105,87 @@ TEST(PrintJob, AnOutputFileThatIsAPipeOrAFolderIsRefusedBeforeThePrinterOpensIt)
     EXPECT_EQ(scratch::Contents(printed).substr(0, 4), "%PDF");
 }
 
-// Qt's own dialog opens the output file before it closes, to see whether it may be written.
-TEST(PrintJob, ThePrintDialogRefusesAnOutputFileThatIsAPipeAndStaysUp)
+// Qt's own dialog opens the output file before it closes, to see whether it may be written: on a
+// pipe that waits for a reader for ever.
+TEST(PrintJob, ThePrintAndPrintSetupDialogsRefuseAnOutputFileThatIsAPipeAndStayUp)
 {
     const scratch::ScratchFolder folder("print_dialog");
     const std::string pipe = folder / "pipe.pdf";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    QString message;
-    bool stayedUp = false;
-    const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
-        auto* outputFile = dialog->findChild<QLineEdit*>("filename");
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (!outputFile || !outputFile->isEnabled() || !buttons) {
-            ADD_FAILURE() << "no Print dialog printing to a file";
-            dialog->close();
-            return;
-        }
-        outputFile->setText(QString::fromStdString(pipe));
-        const auto warning = WhenWarned(message, dialog);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        stayedUp = dialog->isVisible();
-        dialog->close();
-    });
     BlankView view;
-    CPrintInfo info;
-    EXPECT_FALSE(printing::PreparePrinter(view, info));
-    EXPECT_EQ(message.toStdString(),
-              "Cannot create the file " + pipe +
-                  ": it is not a regular file but a device, a pipe or another special file.");
-    EXPECT_TRUE(stayedUp) << "for another name";
-    EXPECT_EQ(scratch::IdentityOf(pipe).mode & S_IFMT, S_IFIFO);
+    const struct {
+        const char* dialog;
+        std::function<bool()> run;
+    } cases[] = {
+        {"Print",
+         [&] {
+             CPrintInfo info;
+             return printing::PreparePrinter(view, info);
+         }},
+        {"Print Setup",
+         [] { return printing::SetUpPrinter(*printing::ApplicationPrinter(), nullptr); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        QString message;
+        bool stayedUp = false;
+        const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
+            auto* outputFile = dialog->findChild<QLineEdit*>("filename");
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!outputFile || !outputFile->isEnabled() || !buttons) {
+                ADD_FAILURE() << "no dialog printing to a file";
+                dialog->close();
+                return;
+            }
+            outputFile->setText(QString::fromStdString(pipe));
+            const auto warning = WhenWarned(message, dialog);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            stayedUp = dialog->isVisible();
+            dialog->close();
+        });
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(message.toStdString(),
+                  "Cannot create the file " + pipe +
+                      ": it is not a regular file but a device, a pipe or another special file.");
+        EXPECT_TRUE(stayedUp) << "for another name";
+        EXPECT_EQ(scratch::IdentityOf(pipe).mode & S_IFMT, S_IFIFO);
+    }
+}
+
+// Qt's printer says nothing when a write fails, and would leave a PDF cut short where the file
+// was: the disk full is stood for by a lowered file-size limit.
+TEST(PrintJob, APrintThatCannotBeWrittenWholeFailsWithTheReasonAndLeavesTheFileAsItWas)
+{
+    const scratch::ScratchFolder folder("print_cut");
+    const std::string printed = folder / "printed.pdf";
+    LinesView view;
+    PrintTo(view, printed, 3);
+    const std::string whole = scratch::Contents(printed);
+    ASSERT_GT(whole.size(), 6000u) << "a PDF that a lowered limit cuts";
+    ASSERT_TRUE(whole.ends_with("%%EOF\n")) << whole.substr(whole.size() - 20);
+
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "over a PDF" : "a new file");
+        if (!existing) std::filesystem::remove(printed);
+        QString message;
+        {
+            const scratch::FileSizeLimit limit(3000);
+            const auto warning = WhenWarned(message);
+            PrintTo(view, printed, 3);
+        }
+        EXPECT_EQ(message.toStdString(), "Cannot write the file " + printed +
+                                             ": the disk is full (File too large).");
+        if (existing) {
+            EXPECT_TRUE(scratch::Contents(printed) == whole) << "the PDF that was there";
+            EXPECT_EQ(folder.Names(), std::vector<std::string>{"printed.pdf"});
+        } else {
+            EXPECT_TRUE(folder.Names().empty()) << folder.Names().front();
+        }
+    }
+    // Without the limit it is written again, whole.
+    PrintTo(view, printed, 3);
+    EXPECT_TRUE(scratch::Contents(printed).ends_with("%%EOF\n"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"printed.pdf"});
 }
 // The job carries the document's title: Print to File proposes it as the PDF's name, and the PDF
 // written has it as its title.

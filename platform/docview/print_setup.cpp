@@ -1,9 +1,10 @@
 #include "platform/docview/print_setup.h"
 
+#include "platform/docview/print_job.h"
 #include "platform/docview/printing_module_loader.h"
 
 bool printing::SetUpPrinter(Printer& printer, QWidget* owner)
 {
     // Every printer comes from the printing module, so it is loaded by now.
-    return SuiteBackend().backend->runPrintSetup(printer, owner);
+    return SuiteBackend().backend->runPrintSetup(printer, owner, MayPrintTo);
 }

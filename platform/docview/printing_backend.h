@@ -17,7 +17,7 @@ class QWidget;
 
 namespace printing {
 // Raised whenever a class below changes, so that a module of another build is refused.
-inline constexpr int kBackendVersion = 1;
+inline constexpr int kBackendVersion = 2;
 
 // One printer, and the job being set up on it.
 class Printer {
@@ -31,6 +31,7 @@ public:
     virtual void setFromTo(int fromPage, int toPage) = 0;
     // The PDF file the job prints to; empty when it goes to a printer.
     virtual QString outputFileName() const = 0;
+    virtual void setOutputFileName(const QString& name) = 0;
     // The printable area of the page, in device pixels.
     virtual QRect pageRect() const = 0;
     virtual bool newPage() = 0;
@@ -60,8 +61,8 @@ protected:
 
 // Called with the printer and a painter on it whenever the preview needs its pages drawn.
 using PaintPages = std::function<void(Printer& printer, QPainter& painter)>;
-// Whether a job may print to the file the user named in the Print dialog; when it may not, the
-// caller has told the user why and the dialog stays up.
+// Whether a job may print to the file the user named in the Print or Print Setup dialog; when it
+// may not, the caller has told the user why and the dialog stays up.
 using AcceptOutputFile = std::function<bool(const QString& outputFile)>;
 
 // The module's entry: everything above made from Qt's print support.
@@ -73,7 +74,8 @@ public:
                                 const AcceptOutputFile& acceptOutputFile) = 0;
     // Print Setup over owner; printer takes what the user chose with OK (true) and stays as it
     // was on Cancel (false).
-    virtual bool runPrintSetup(Printer& printer, QWidget* owner) = 0;
+    virtual bool runPrintSetup(Printer& printer, QWidget* owner,
+                               const AcceptOutputFile& acceptOutputFile) = 0;
     // The preview of printer's pages as a child of parent; changed is called when its page or
     // page count changes.
     virtual Preview& makePreview(Printer& printer, QWidget* parent, PaintPages paint,

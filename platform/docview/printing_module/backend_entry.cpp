@@ -18,9 +18,10 @@ public:
         return printing_module::RunPrintDialog(printer.qt(), owner, minPage, maxPage,
                                                acceptOutputFile);
     }
-    bool runPrintSetup(printing::Printer& printer, QWidget* owner) override
+    bool runPrintSetup(printing::Printer& printer, QWidget* owner,
+                       const printing::AcceptOutputFile& acceptOutputFile) override
     {
-        return printing_module::RunPrintSetup(printer.qt(), owner);
+        return printing_module::RunPrintSetup(printer.qt(), owner, acceptOutputFile);
     }
     printing::Preview& makePreview(printing::Printer& printer, QWidget* parent,
                                    printing::PaintPages paint,

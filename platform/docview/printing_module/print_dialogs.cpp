@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 namespace {
-// Qt's Print dialog opens the output file it is given to see whether it can be written before
+// Qt's print dialog opens the output file it is given to see whether it can be written before
 // it closes, and so waits for ever on a pipe. The name is looked at first: the accepting button
 // runs Qt's own check only when the name is one to print to. Where the dialog is not built as
 // this expects, it is left as it is.
@@ -53,7 +53,8 @@ bool printing_module::RunPrintDialog(QPrinter& printer, QWidget* owner, int minP
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool printing_module::RunPrintSetup(QPrinter& printer, QWidget* owner)
+bool printing_module::RunPrintSetup(QPrinter& printer, QWidget* owner,
+                                    const printing::AcceptOutputFile& acceptOutputFile)
 {
     // The desktop's print dialog lists the system's printers and printing to a PDF file; its
     // Properties hold the paper, the orientation and, where the printer has several, the paper
@@ -64,5 +65,6 @@ bool printing_module::RunPrintSetup(QPrinter& printer, QWidget* owner)
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
     }
+    CheckOutputFileBeforeQt(dialog, acceptOutputFile);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -5,5 +5,6 @@
 namespace printing_module {
 bool RunPrintDialog(QPrinter& printer, QWidget* owner, int minPage, int maxPage,
                     const printing::AcceptOutputFile& acceptOutputFile);
-bool RunPrintSetup(QPrinter& printer, QWidget* owner);
+bool RunPrintSetup(QPrinter& printer, QWidget* owner,
+                   const printing::AcceptOutputFile& acceptOutputFile);
 }  // namespace printing_module

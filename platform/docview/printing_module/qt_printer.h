@@ -12,6 +12,7 @@ public:
     void setDocName(const QString& name) override { m_printer.setDocName(name); }
     void setFromTo(int fromPage, int toPage) override { m_printer.setFromTo(fromPage, toPage); }
     QString outputFileName() const override { return m_printer.outputFileName(); }
+    void setOutputFileName(const QString& name) override { m_printer.setOutputFileName(name); }
     QRect pageRect() const override
     {
         return m_printer.pageLayout().paintRectPixels(m_printer.resolution());
