@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "platform/ui/qt/dialog_keys.h"
 #include "platform/ui/qt/dialog_units.h"
@@ -27,7 +30,42 @@ public:
             bridge->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         }
     }
+
+protected:
+    // A dialog without a minimise box is never minimised, but a window manager may ignore
+    // what the dialog asks of it (openbox iconifies it, and its owner with it): the dialog
+    // comes back at once.
+    void changeEvent(QEvent* event) override
+    {
+        QDialog::changeEvent(event);
+        const WindowBridge* bridge = WindowBridge::Of(this);
+        if (event->type() != QEvent::WindowStateChange || !isMinimized() || !bridge ||
+            (bridge->style() & WS_MINIMIZEBOX))
+            return;
+        // Once the window manager is done with the change it made.
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized()) return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            activateWindow();
+        });
+    }
 };
+
+// The place of a top-level window of the given geometry, moved into the work area of the screen
+// that holds most of it, so that all of it can be seen; where it cannot fit, its top-left corner
+// shows.
+QPoint InWorkArea(const QRect& wanted)
+{
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return wanted.topLeft();
+    const QRect area = screen->availableGeometry();
+    QPoint at = wanted.topLeft();
+    at.setX(std::max(std::min(at.x(), area.right() + 1 - wanted.width()), area.left()));
+    at.setY(std::max(std::min(at.y(), area.bottom() + 1 - wanted.height()), area.top()));
+    return at;
+}
 
 class DialogBridge : public WindowBridge {
 public:
@@ -129,15 +167,17 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
 
     // An owned dialog's position counts from its owner's client area, so that it comes up over
     // the window it belongs to, below its caption and menu bar, also where no window manager
-    // places it.
+    // places it; as the desktop does, it comes up inside the screen's work area.
     const QPoint origin = owner && !ownWindow ? ClientOrigin(owner->window()) : QPoint();
+    const QPoint at = InWorkArea(
+        QRect(QPoint(frame.left, frame.top) + origin, QSize(frame.Width(), frame.Height())));
     const CREATESTRUCT cs{nullptr,
                           nullptr,
                           0,
                           frame.Height(),
                           frame.Width(),
-                          frame.top + origin.y(),
-                          frame.left + origin.x(),
+                          at.y(),
+                          at.x(),
                           dialog->style,
                           dialog->caption,
                           "#32770",
