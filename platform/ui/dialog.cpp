@@ -52,19 +52,19 @@ protected:
     }
 };
 
-// The place of a top-level window of the given geometry, moved into the work area of the screen
-// that holds most of it, so that all of it can be seen; where it cannot fit, its top-left corner
-// shows.
-QPoint InWorkArea(const QRect& wanted)
+// Moves a top-level window into the work area of the screen that holds its middle, so that all
+// of it can be seen, frame included as far as the platform has told it; where it cannot fit,
+// its top-left corner shows.
+void PullIntoWorkArea(QWidget* window)
 {
-    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    const QRect frame = window->frameGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return wanted.topLeft();
+    if (!screen) return;
     const QRect area = screen->availableGeometry();
-    QPoint at = wanted.topLeft();
-    at.setX(std::max(std::min(at.x(), area.right() + 1 - wanted.width()), area.left()));
-    at.setY(std::max(std::min(at.y(), area.bottom() + 1 - wanted.height()), area.top()));
-    return at;
+    const QPoint at(std::max(std::min(frame.x(), area.right() + 1 - frame.width()), area.left()),
+                    std::max(std::min(frame.y(), area.bottom() + 1 - frame.height()), area.top()));
+    if (at != frame.topLeft()) window->move(at);
 }
 
 class DialogBridge : public WindowBridge {
@@ -167,17 +167,15 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
 
     // An owned dialog's position counts from its owner's client area, so that it comes up over
     // the window it belongs to, below its caption and menu bar, also where no window manager
-    // places it; as the desktop does, it comes up inside the screen's work area.
+    // places it.
     const QPoint origin = owner && !ownWindow ? ClientOrigin(owner->window()) : QPoint();
-    const QPoint at = InWorkArea(
-        QRect(QPoint(frame.left, frame.top) + origin, QSize(frame.Width(), frame.Height())));
     const CREATESTRUCT cs{nullptr,
                           nullptr,
                           0,
                           frame.Height(),
                           frame.Width(),
-                          at.y(),
-                          at.x(),
+                          frame.top + origin.y(),
+                          frame.left + origin.x(),
                           dialog->style,
                           dialog->caption,
                           "#32770",
@@ -186,6 +184,8 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
     bridge->Attach(this);
     bridge->SetText(qt_bridge::ToQt(dialog->caption));
     widget->setFixedSize(frame.Width(), frame.Height());
+    // As the desktop does, the dialog comes up inside the screen's work area.
+    PullIntoWorkArea(widget);
 
     for (const DialogItemTemplate& item : dialog->items) {
         const CRect r =
@@ -216,6 +216,8 @@ INT_PTR CDialog::DoModal()
         // normal window, not a modal one. The run below is modal all the same.
         widget->setWindowModality(owner.widget() ? Qt::ApplicationModal : Qt::NonModal);
         widget->show();
+        // Again with the frame, once the platform has one for the window.
+        PullIntoWorkArea(widget);
         if (setFocus) {
             // The first control that Tab reaches, in creation order.
             for (QObject* child : widget->children()) {

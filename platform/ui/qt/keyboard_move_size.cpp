@@ -58,7 +58,7 @@ public:
     bool Finished() const { return m_finished; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (m_finished) return SwallowRelease(event);
         switch (event->type()) {
@@ -80,10 +80,6 @@ protected:
                 return true;
             case QEvent::MouseButtonRelease:
                 return true;
-            case QEvent::WindowDeactivate:
-                // The user went to another window: the window stays where it has got to.
-                if (watched == m_window) Finish(true);
-                return false;
             default:
                 return false;
         }
@@ -92,7 +88,7 @@ protected:
 private:
     void Key(const QKeyEvent& key)
     {
-        if (!key.isAutoRepeat()) m_held.insert(key.key());
+            if (!key.isAutoRepeat()) m_held.insert(key.key());
         if (IsArrow(key.key())) {
             Arrow(key.key());
         } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
