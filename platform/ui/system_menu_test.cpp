@@ -1,10 +1,11 @@
-// The system menu and the menu bar opened from the keyboard, and what Minimize and Maximize offer
+// The system menu opened from the keyboard, and what Minimize and Maximize offer
 // on a desktop that keeps the windows' states and on one that does not.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMenu>
-#include <QMenuBar>
+#include <QCursor>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/testing/idle.h"
@@ -19,12 +20,20 @@ using testing_support::WhenModal;
 using testing_support::WhenPopup;
 
 namespace {
+// A menu highlights the item under the mouse: the pointer goes where no menu opens.
+void AwayFromTheMenus()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCursor::setPos(screen.bottomRight() - QPoint(1, 1));
+}
+
 class SystemMenu : public ShownFrameTest<CTestFrame> {
 protected:
     // The frame's system menu opened by Shift+F10: its items, '~' before a greyed one, and the
     // highlighted one; the menu is closed again.
     std::pair<QString, QString> Opened()
     {
+        AwayFromTheMenus();
         // The offscreen platform leaves no window active once a menu has closed.
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window)) return {};
@@ -50,12 +59,14 @@ TEST(SystemMenuByKey, DownDownReturnChoosesTheThirdItem)
         menu->AppendMenu(MF_SEPARATOR);
         menu->AppendMenu(MF_STRING, 0x0010, "&About...");
         testing_support::HeldByTheAnswerGiven() = WhenPopup([dialog](QWidget* popup) {
-            EXPECT_EQ(static_cast<QMenu*>(popup)->activeAction()->text(), "&Move");
+            const QAction* active = static_cast<QMenu*>(popup)->activeAction();
+            EXPECT_EQ(active ? active->text() : QString(), "&Move");
             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
                 QTest::keyClick(popup, key);
             LetIdle();
             dialog->close();
         });
+        AwayFromTheMenus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
     });
     dlg.DoModal();
@@ -66,7 +77,6 @@ TEST(SystemMenuByKey, DownDownReturnChoosesTheThirdItem)
 TEST_F(SystemMenu, OpenedByAKeyItsFirstItemIsHighlightedOpenedByTheMouseNone)
 {
     EXPECT_EQ(Opened().second, "&Restore") << "highlighted though greyed, as the platform does";
-    QTest::mouseMove(window, QPoint(window->width() - 5, window->height() - 5));
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(window->width() - 5, 40),
                             window->mapToGlobal(QPoint(window->width() - 5, 40)));
     QApplication::sendEvent(window, &click);
@@ -95,30 +105,4 @@ TEST_F(SystemMenu, MinimizeAndMaximizeAreGreyedWhereNobodyKeepsTheWindowsStates)
     EXPECT_TRUE(window->isMaximized());
 }
 
-TEST_F(SystemMenu, AltAloneSelectsTheMenuBarAndAltWithALetterOpensItsMenu)
-{
-    QMenuBar* bar = window->menuBar();
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
-    ASSERT_NE(bar->activeAction(), nullptr) << "the menu bar is selected";
-    EXPECT_EQ(bar->activeAction(), bar->actions().front());
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "selected, not opened";
-    // Alt again leaves the menu bar.
-    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
-    EXPECT_EQ(bar->activeAction(), nullptr);
-
-    // Alt held down for a letter is the letter's mnemonic, and selects nothing on its release.
-    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
-    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(opened, nullptr) << "Alt+E opened the Edit menu";
-    EXPECT_EQ(opened, bar->actions().front()->menu());
-    opened->close();
-    QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
-    LetIdle();
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-}
 }  // namespace

@@ -17,15 +17,13 @@
 
 namespace {
 // Greyed items are highlighted like any other, by the mouse and by the arrow keys, so that
-// they show their prompt; only choosing one does nothing. Alt pressed and released alone
-// selects the menu bar, as F10 does.
+// they show their prompt; only choosing one does nothing.
 class GreyedItemsStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
-        if (hint == SH_Menu_AllowActiveAndDisabled || hint == SH_MenuBar_AltKeyNavigation)
-            return 1;
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
@@ -116,7 +114,6 @@ void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame)
 void qt_bridge::BuildMenuBar(QMainWindow* frame, CMenu* menu)
 {
     auto* bar = new QMenuBar(frame);
-    bar->setStyle(qt_bridge::MenuStyle());
     // The menu stays in the frame's window, wherever the desktop would like menus to be.
     bar->setNativeMenuBar(false);
     for (const CMenu::Item& item : menu->items()) {

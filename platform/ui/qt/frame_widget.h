@@ -49,8 +49,8 @@ namespace qt_bridge {
 Qt::ToolBarAreas ToolBarAreasOf(DWORD alignBits);
 Qt::ToolBarArea ToolBarAreaOf(DWORD alignBits);
 
-// The style of every menu bar and pop-up menu: greyed items are highlighted too, so that they
-// show their prompt, and Alt alone selects the menu bar.
+// The style of every pop-up menu: greyed items are highlighted too, so that they show their
+// prompt.
 QStyle* MenuStyle();
 
 // Makes the frame's menu bar from menu; before a pop-up opens the frame updates its items.
