@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <QCursor>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 

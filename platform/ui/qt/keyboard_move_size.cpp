@@ -16,8 +16,7 @@ constexpr int kStep = 8;
 
 bool IsArrow(int key)
 {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-           key == Qt::Key_Down;
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 // The program's own move or size: it sees every event of the application first, and keeps the
@@ -88,7 +87,7 @@ protected:
 private:
     void Key(const QKeyEvent& key)
     {
-            if (!key.isAutoRepeat()) m_held.insert(key.key());
+        if (!key.isAutoRepeat()) m_held.insert(key.key());
         if (IsArrow(key.key())) {
             Arrow(key.key());
         } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -118,13 +117,17 @@ private:
         if (horizontal) {
             const int width = std::clamp(g.width() + (edge < 0 ? -delta : delta),
                                          m_window->minimumWidth(), m_window->maximumWidth());
-            if (edge < 0) g.setLeft(g.right() + 1 - width);
-            else g.setWidth(width);
+            if (edge < 0)
+                g.setLeft(g.right() + 1 - width);
+            else
+                g.setWidth(width);
         } else {
             const int height = std::clamp(g.height() + (edge < 0 ? -delta : delta),
                                           m_window->minimumHeight(), m_window->maximumHeight());
-            if (edge < 0) g.setTop(g.bottom() + 1 - height);
-            else g.setHeight(height);
+            if (edge < 0)
+                g.setTop(g.bottom() + 1 - height);
+            else
+                g.setHeight(height);
         }
         m_window->setGeometry(g);
     }
@@ -133,8 +136,10 @@ private:
     {
         Release();
         if (m_window && !keep) {
-            if (m_size) m_window->setGeometry(m_originalGeometry);
-            else m_window->move(m_originalPos);
+            if (m_size)
+                m_window->setGeometry(m_originalGeometry);
+            else
+                m_window->move(m_originalPos);
         }
         if (m_held.isEmpty() && !m_clickHeld) deleteLater();
     }
@@ -195,8 +200,10 @@ void keyboard_move_size::Start(QWidget* window, bool size)
     switch (window_manager::OfDesktop().mover) {
         case window_manager::Mover::compositorByPointer:
             if (QWindow* handle = window->windowHandle()) {
-                if (size) handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
-                else handle->startSystemMove();
+                if (size)
+                    handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+                else
+                    handle->startSystemMove();
             }
             return;
         case window_manager::Mover::windowManagerByKeyboard:

@@ -79,20 +79,30 @@ TEST_F(KeyboardMoveSize, ArrowsMoveTheWindowOrItsEdgesReturnKeepsEscapePutsItBac
     };
     const QRect before(100, 100, 400, 300);
     const Case cases[] = {
-        {"move, Return keeps", Qt::Key_M,
-         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, before.translated(16, 8)},
+        {"move, Return keeps",
+         Qt::Key_M,
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return},
+         before.translated(16, 8)},
         {"move, Escape puts back", Qt::Key_M, {Qt::Key_Left, Qt::Key_Up, Qt::Key_Escape}, before},
-        {"size by the right and bottom edges", Qt::Key_S,
+        {"size by the right and bottom edges",
+         Qt::Key_S,
          {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
          before.adjusted(0, 0, 16, 8)},
-        {"size by the left and top edges", Qt::Key_S,
+        {"size by the left and top edges",
+         Qt::Key_S,
          {Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter},
          before.adjusted(-8, -16, 0, 0)},
-        {"the left edge picked, Right narrows", Qt::Key_S,
-         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return}, before.adjusted(8, 0, 0, 0)},
-        {"size, Escape puts back", Qt::Key_S,
-         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}, before},
-        {"other keys do nothing", Qt::Key_M, {Qt::Key_A, Qt::Key_F4, Qt::Key_Tab, Qt::Key_Return},
+        {"the left edge picked, Right narrows",
+         Qt::Key_S,
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return},
+         before.adjusted(8, 0, 0, 0)},
+        {"size, Escape puts back",
+         Qt::Key_S,
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape},
+         before},
+        {"other keys do nothing",
+         Qt::Key_M,
+         {Qt::Key_A, Qt::Key_F4, Qt::Key_Tab, Qt::Key_Return},
          before},
     };
     for (const Case& c : cases) {
@@ -100,7 +110,8 @@ TEST_F(KeyboardMoveSize, ArrowsMoveTheWindowOrItsEdgesReturnKeepsEscapePutsItBac
         window->setGeometry(before);
         LetIdle();
         Choose(c.item);
-        for (const Qt::Key key : c.keys) QTest::keyClick(viewWidget, key);
+        for (const Qt::Key key : c.keys)
+            QTest::keyClick(viewWidget, key);
         LetIdle();
         EXPECT_EQ(window->geometry(), c.after);
         EXPECT_TRUE(view.keys.empty()) << view.keys.size() << " key messages reached the view";

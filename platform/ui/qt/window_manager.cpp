@@ -104,9 +104,8 @@ bool RequestKeyboardMoveSize(QWidget* window, bool size)
     event.xclient.data.l[2] = size ? kSizeKeyboard : kMoveKeyboard;
     event.xclient.data.l[3] = 0;  // no button: the keyboard drives it
     event.xclient.data.l[4] = kFromApplication;
-    const Status sent =
-        XSendEvent(display, DefaultRootWindow(display), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
     return sent != 0;
 }

@@ -10,9 +10,9 @@ namespace window_manager {
 
 // Who carries out a move or size that the user asked for from the system menu.
 enum class Mover {
-    program,                 // the program itself, from the keyboard
-    windowManagerByKeyboard, // the window manager's keyboard move and size
-    compositorByPointer,     // the compositor's move and size, which follow the pointer
+    program,                  // the program itself, from the keyboard
+    windowManagerByKeyboard,  // the window manager's keyboard move and size
+    compositorByPointer,      // the compositor's move and size, which follow the pointer
 };
 
 struct Abilities {
