@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "platform/ui/qt/dialog_keys.h"
 #include "platform/ui/qt/dialog_units.h"
@@ -27,7 +30,42 @@ public:
             bridge->Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         }
     }
+
+protected:
+    // A dialog without a minimise box is never minimised, but a window manager may ignore
+    // what the dialog asks of it (openbox iconifies it, and its owner with it): the dialog
+    // comes back at once.
+    void changeEvent(QEvent* event) override
+    {
+        QDialog::changeEvent(event);
+        const WindowBridge* bridge = WindowBridge::Of(this);
+        if (event->type() != QEvent::WindowStateChange || !isMinimized() || !bridge ||
+            (bridge->style() & WS_MINIMIZEBOX))
+            return;
+        // Once the window manager is done with the change it made.
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized()) return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            activateWindow();
+        });
+    }
 };
+
+// Moves a top-level window into the work area of the screen that holds its middle, so that all
+// of it can be seen, frame included as far as the platform has told it; where it cannot fit,
+// its top-left corner shows.
+void PullIntoWorkArea(QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint at(std::max(std::min(frame.x(), area.right() + 1 - frame.width()), area.left()),
+                    std::max(std::min(frame.y(), area.bottom() + 1 - frame.height()), area.top()));
+    if (at != frame.topLeft()) window->move(at);
+}
 
 class DialogBridge : public WindowBridge {
 public:
@@ -147,6 +185,8 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
     bridge->Attach(this);
     bridge->SetText(qt_bridge::ToQt(dialog->caption));
     widget->setFixedSize(frame.Width(), frame.Height());
+    // As the desktop does, the dialog comes up inside the screen's work area.
+    PullIntoWorkArea(widget);
 
     for (const DialogItemTemplate& item : dialog->items) {
         const CRect r =
@@ -177,6 +217,8 @@ INT_PTR CDialog::DoModal()
         // normal window, not a modal one. The run below is modal all the same.
         widget->setWindowModality(owner.widget() ? Qt::ApplicationModal : Qt::NonModal);
         widget->show();
+        // Again with the frame, once the platform has one for the window.
+        PullIntoWorkArea(widget);
         if (setFocus) {
             // The first control that Tab reaches, in creation order.
             for (QObject* child : widget->children()) {

@@ -23,8 +23,10 @@
 #include "platform/ui/qt/in_flight.h"
 #include "platform/ui/qt/key_characters.h"
 #include "platform/ui/qt/key_messages.h"
+#include "platform/ui/qt/keyboard_move_size.h"
 #include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_manager.h"
 #include "platform/ui/virtual_keys.h"
 #include "platform/ui/window_classes.h"
 
@@ -102,7 +104,7 @@ WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classSt
               QKeySequence(Qt::Key_Menu)}) {
             auto* shortcut = new QShortcut(keys, widget);
             QObject::connect(shortcut, &QShortcut::activated, this,
-                             [this] { ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0))); });
+                             [this] { ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0)), true); });
         }
         // Close's key in the system menu, also where no window manager takes it first.
         auto* close = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), widget);
@@ -211,18 +213,19 @@ LRESULT WindowBridge::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
                     Send(WM_CLOSE, 0, 0);
                     break;
                 case SC_MOVE:
-                    if (m_widget && m_widget->windowHandle())
-                        m_widget->windowHandle()->startSystemMove();
-                    break;
                 case SC_SIZE:
-                    if (m_widget && m_widget->windowHandle())
-                        m_widget->windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+                    if (IsTopLevel())
+                        keyboard_move_size::Start(m_widget, (wParam & 0xFFF0) == SC_SIZE);
                     break;
+                // Without a window manager nobody would carry these out, though Qt would take
+                // the window's state for changed.
                 case SC_MAXIMIZE:
-                    if (m_widget) m_widget->showMaximized();
+                    if (m_widget && window_manager::OfDesktop().keepsWindowStates)
+                        m_widget->showMaximized();
                     break;
                 case SC_MINIMIZE:
-                    if (m_widget) m_widget->showMinimized();
+                    if (m_widget && window_manager::OfDesktop().keepsWindowStates)
+                        m_widget->showMinimized();
                     break;
                 case SC_RESTORE:
                     if (m_widget) m_widget->showNormal();
@@ -294,9 +297,10 @@ void WindowBridge::RevertSystemMenu()
 
 void WindowBridge::UpdateSystemMenu(CMenu& menu) const
 {
-    // Greyed where the window's state leaves nothing to do.
+    // Greyed where the window's state leaves nothing to do, and where nobody keeps the states.
     const bool minimized = m_widget && m_widget->isMinimized();
     const bool maximized = m_widget && m_widget->isMaximized();
+    const bool states = window_manager::OfDesktop().keepsWindowStates;
     const auto grey = [&menu](UINT command, bool greyed) {
         if (menu.GetMenuState(command, MF_BYCOMMAND) != static_cast<UINT>(-1))
             menu.EnableMenuItem(command, MF_BYCOMMAND | (greyed ? MF_GRAYED : MF_ENABLED));
@@ -304,11 +308,11 @@ void WindowBridge::UpdateSystemMenu(CMenu& menu) const
     grey(SC_RESTORE, !minimized && !maximized);
     grey(SC_MOVE, maximized);
     grey(SC_SIZE, minimized || maximized);
-    grey(SC_MINIMIZE, minimized);
-    grey(SC_MAXIMIZE, maximized);
+    grey(SC_MINIMIZE, minimized || !states);
+    grey(SC_MAXIMIZE, maximized || !states);
 }
 
-void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
+void WindowBridge::ShowSystemMenu(const QPoint& globalPos, bool byKeyboard)
 {
     CMenu* menu = SystemMenu();
     if (!menu || !m_widget) return;
@@ -341,6 +345,8 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos)
         });
     }
     popup->popup(globalPos);
+    // Opened by a key, the menu starts on its first item, as every menu opened by a key does.
+    if (byKeyboard && !popup->actions().isEmpty()) popup->setActiveAction(popup->actions().front());
 }
 
 void WindowBridge::ShowIcon()

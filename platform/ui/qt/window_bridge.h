@@ -71,7 +71,8 @@ public:
     void RevertSystemMenu();
     // Greys the system commands that the window's state leaves nothing to do for.
     void UpdateSystemMenu(CMenu& menu) const;
-    void ShowSystemMenu(const QPoint& globalPos);
+    // Opens the system menu at globalPos; opened by a key, its first item is highlighted.
+    void ShowSystemMenu(const QPoint& globalPos, bool byKeyboard = false);
 
     HICON icon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
 
