@@ -152,7 +152,7 @@ TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsLeftOut)
 // would block the program at its start, and storing the list over a link to a device would put
 // a regular file in the device's place. The list lives on in the program alone, and standard
 // error says why.
-TEST_F(RecentFiles, SettingsThatAreNotARegularFileAreNeitherReadNorReplaced)
+TEST_F(RecentFiles, SettingsThatAreNoRegularFileAreNeitherReadNorReplacedNorWaitedFor)
 {
     const scratch::ScratchFolder folder("settings");
     const std::string settingsFile =
@@ -160,19 +160,25 @@ TEST_F(RecentFiles, SettingsThatAreNotARegularFileAreNeitherReadNorReplaced)
     std::filesystem::create_directories(std::filesystem::path(settingsFile).parent_path());
     const std::string device = folder / "null";
     if (!scratch::MakeNullDevice(device)) GTEST_SKIP() << "devices can be made only as root";
+    const std::string lockFile = settingsFile + ".lock";
     const struct {
         const char* what;
+        std::string madeAt;
         std::function<bool()> make;
+        const char* said;
     } cases[] = {
-        {"a link to a device",
-         [&] { return symlink(device.c_str(), settingsFile.c_str()) == 0; }},
-        {"a pipe", [&] { return mkfifo(settingsFile.c_str(), 0600) == 0; }},
+        {"a link to a device", settingsFile,
+         [&] { return symlink(device.c_str(), settingsFile.c_str()) == 0; },
+         " is not a regular file"},
+        {"a pipe", settingsFile, [&] { return mkfifo(settingsFile.c_str(), 0600) == 0; },
+         " is not a regular file"},
+        {"a folder in place of Qt's lock", lockFile,
+         [&] { return std::filesystem::create_directory(lockFile); }, " is a folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(settingsFile);
         ASSERT_TRUE(c.make());
-        const scratch::Identity settingsBefore = scratch::IdentityOf(settingsFile);
+        const scratch::Identity settingsBefore = scratch::IdentityOf(c.madeAt);
         const scratch::Identity deviceBefore = scratch::IdentityOf(device);
         testing::internal::CaptureStderr();
         const int status = scratch::InChild([this] {
@@ -185,12 +191,12 @@ TEST_F(RecentFiles, SettingsThatAreNotARegularFileAreNeitherReadNorReplaced)
         });
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(scratch::ExitedWith(status, 0)) << "status " << status;
-        EXPECT_EQ(scratch::IdentityOf(settingsFile), settingsBefore);
+        EXPECT_EQ(scratch::IdentityOf(c.madeAt), settingsBefore);
         EXPECT_EQ(scratch::IdentityOf(device), deviceBefore);
-        EXPECT_NE(said.find(settingsFile + " is not a regular file"), std::string::npos) << said;
-        EXPECT_EQ(said.find(settingsFile, said.find(settingsFile) + 1), std::string::npos)
+        EXPECT_NE(said.find(c.madeAt + c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.madeAt, said.find(c.madeAt) + 1), std::string::npos)
             << "said once: " << said;
+        std::filesystem::remove(c.madeAt);
     }
-    std::filesystem::remove(settingsFile);
 }
 }  // namespace

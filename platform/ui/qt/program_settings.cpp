@@ -38,15 +38,18 @@ std::unique_ptr<QSettings> OpenProgramSettings(const QString& organization,
                                                const QString& application)
 {
     const QString path = ProgramSettingsPath(organization, application);
-    const FileKind kind = KindOfFile(QFile::encodeName(path).toStdString());
-    if (kind == FileKind::absent || kind == FileKind::regular)
-        return std::make_unique<QSettings>(path, QSettings::NativeFormat);
-
-    static std::set<QString> toldOf;
-    if (toldOf.insert(path).second)
-        std::cerr << "The settings are not read or kept: " << path.toStdString() << " is "
-                  << (kind == FileKind::folder ? "a folder" : "not a regular file") << ".\n";
-    return nullptr;
+    // Qt's settings write under a lock file beside theirs, and wait for good for one that
+    // cannot be made.
+    for (const QString& file : {path, path + ".lock"}) {
+        const FileKind kind = KindOfFile(QFile::encodeName(file).toStdString());
+        if (kind == FileKind::absent || kind == FileKind::regular) continue;
+        static std::set<QString> toldOf;
+        if (toldOf.insert(file).second)
+            std::cerr << "The settings are not read or kept: " << file.toStdString() << " is "
+                      << (kind == FileKind::folder ? "a folder" : "not a regular file") << ".\n";
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::NativeFormat);
 }
 
 }  // namespace qt_bridge
