@@ -199,4 +199,24 @@ TEST_F(RecentFiles, SettingsThatAreNoRegularFileAreNeitherReadNorReplacedNorWait
         std::filesystem::remove(c.madeAt);
     }
 }
+
+// A lock that cannot be made is not waited for: the list is stored without it, at once, and
+// standard error says why.
+TEST_F(RecentFiles, ALockThatCannotBeMadeIsNotWaitedFor)
+{
+    const std::string lock =
+        qt_bridge::ProgramSettingsPath("Test Company", "Recent Test").toStdString() +
+        ".recent-files.lock";
+    std::filesystem::create_directories(lock);
+    testing::internal::CaptureStderr();
+    CRecentFileList list = List();
+    list.Add("/notes");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Cannot lock " + lock + ": a folder is in its place."), std::string::npos)
+        << said;
+    CRecentFileList next = List();
+    next.ReadList();
+    EXPECT_EQ(Entries(next), std::vector<CString>{"/notes"});
+    std::filesystem::remove(lock);
+}
 }  // namespace
