@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QProcess>
@@ -234,6 +235,24 @@ TEST(DesktopRecentFiles, AListNotInTheFormatIsLeftAsItIs)
     EXPECT_TRUE(desktop_recent_files::Add(QString::fromStdString(xbel),
                                           QString::fromStdString(folder / "notes"),
                                           {"docview-writer", "docview-writer %f"}));
+}
+
+// A pipe in the list's place is never opened, which would wait for a writer for good.
+TEST(DesktopRecentFiles, APipeInTheListsPlaceIsLeftAlone)
+{
+    const scratch::ScratchFolder folder("recently_used");
+    const std::string xbel = folder / "recently-used.xbel";
+    ASSERT_EQ(mkfifo(xbel.c_str(), 0600), 0);
+    const int status = scratch::InChild([&] {
+        alarm(10);  // a blocked open ends the child
+        return desktop_recent_files::Add(QString::fromStdString(xbel),
+                                         QString::fromStdString(folder / "notes"),
+                                         {"docview-writer", "docview-writer %f"})
+                   ? 1
+                   : 0;
+    });
+    EXPECT_TRUE(scratch::ExitedWith(status, 0)) << "status " << status;
+    EXPECT_TRUE(S_ISFIFO(scratch::IdentityOf(xbel).mode));
 }
 
 // A lock that cannot be made at all is given up at once, and standard error says why; the list
