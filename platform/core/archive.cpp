@@ -239,8 +239,7 @@ CArchive& operator>>(CArchive& ar, CString& string)
             reading = true;
             std::size_t done = 0;
             while (done < size) {
-                const auto part =
-                    static_cast<UINT>(std::min<ULONGLONG>(size - done, kLargestRead));
+                const auto part = static_cast<UINT>(std::min<ULONGLONG>(size - done, kLargestRead));
                 const UINT got = ar.Read(into + done, part);
                 done += got;
                 if (got != part) break;

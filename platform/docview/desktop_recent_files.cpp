@@ -34,7 +34,7 @@ std::optional<xml_tree::Document> ReadList(const QString& xbel)
     QFile file(xbel);
     const FileKind kind = KindOfFile(QFile::encodeName(xbel).toStdString());
     if (kind == FileKind::folder || kind == FileKind::special) return std::nullopt;
-    if (kind == FileKind::absent && !file.exists()) {
+    if (kind == FileKind::absent) {
         xml_tree::Node root = xml_tree::Node::MakeElement("xbel");
         root.SetAttribute("version", "1.0");
         return xml_tree::Document{{std::move(root)}};

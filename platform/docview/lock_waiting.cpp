@@ -23,9 +23,8 @@ bool WaitForLock(QLockFile& lock, int patienceMs)
     const QDeadlineTimer deadline(patienceMs);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError) {
-            TellCannotLock(lock, lock.error() == QLockFile::PermissionError
-                                     ? "access is denied"
-                                     : "it cannot be made");
+            TellCannotLock(lock, lock.error() == QLockFile::PermissionError ? "access is denied"
+                                                                            : "it cannot be made");
             return false;
         }
         switch (KindOfFile(QFile::encodeName(lock.fileName()).toStdString())) {

@@ -84,8 +84,8 @@ void CRecentFileList::Remove(int nIndex)
 
 void CRecentFileList::ReadList()
 {
-    const auto settings =
-        qt_bridge::OpenProgramSettings(qt_bridge::ToQt(m_organization), qt_bridge::ToQt(m_application));
+    const auto settings = qt_bridge::OpenProgramSettings(qt_bridge::ToQt(m_organization),
+                                                         qt_bridge::ToQt(m_application));
     m_files = settings ? StoredList(*settings, m_nSize) : std::vector<CString>{};
 }
 

@@ -2,12 +2,12 @@
 // soon as it changes, and shown in the File menu in place of the item that asks for it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <climits>
 #include <filesystem>
 

@@ -42,8 +42,7 @@ bool IsXmlText(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c)) {
-            if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
-                return false;
+            if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode())) return false;
             ++i;
         } else if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') ||
                    QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
@@ -56,9 +55,8 @@ bool IsXmlText(QStringView text)
 bool IsXmlText(const Node& node)
 {
     return IsXmlText(node.name) && IsXmlText(node.text) &&
-           std::all_of(node.attributes.begin(), node.attributes.end(), [](const Attribute& a) {
-               return IsXmlText(a.name) && IsXmlText(a.value);
-           });
+           std::all_of(node.attributes.begin(), node.attributes.end(),
+                       [](const Attribute& a) { return IsXmlText(a.name) && IsXmlText(a.value); });
 }
 
 Node NodeOf(const QXmlStreamReader& reader)
