@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -17,12 +18,21 @@ constexpr DWORD kDwordEscape = 0xFFFFFFFF;
 // Reads beyond this are taken in parts, as a CFile reads at most a UINT at a time.
 constexpr ULONGLONG kLargestRead = 1u << 30;
 
+// The storage a text read from a file is given: the text and half as much again, so that the
+// first character typed into a large document is appended as the next ones are, not after a
+// copy of the whole text. Room that is never written takes no memory of the system's.
+std::size_t StorageWithRoom(std::size_t size)
+{
+    constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max() / 3 * 2;
+    return size <= kLargest ? size + size / 2 : size;
+}
+
 // The characters of a wide string, 16-bit units in the order of the file, as code page 1251.
 // A pair of surrogates is one character, which the code page cannot hold.
 std::string NarrowFromUtf16(const std::string& units)
 {
     std::string narrow;
-    narrow.reserve(units.size() / 2);
+    narrow.reserve(StorageWithRoom(units.size() / 2));
     for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
         const char32_t unit = static_cast<unsigned char>(units[i]) |
                               char32_t{static_cast<unsigned char>(units[i + 1])} << 8;
@@ -221,20 +231,30 @@ CArchive& operator>>(CArchive& ar, CString& string)
     const ULONGLONG length = ar.ReadStringLength(width);
     const ULONGLONG size = length * static_cast<ULONGLONG>(width);
     // Read straight into the string's storage, which is not zeroed first: the file's bytes
-    // are written into it once, and the peak is one copy of the text.
-    std::string bytes;
-    try {
-        bytes = FilledString(size, [&ar](char* storage, std::size_t room) {
+    // are written into it once, and the peak is one copy of the text. Where there is no memory
+    // for the room to grow, the text is read without it.
+    bool reading = false;
+    const auto read = [&ar, size, &reading](std::size_t storage) {
+        return FilledString(storage, [&ar, size, &reading](char* into, std::size_t) {
+            reading = true;
             std::size_t done = 0;
-            while (done < room) {
-                const auto part =
-                    static_cast<UINT>(std::min<std::size_t>(room - done, kLargestRead));
-                const UINT got = ar.Read(storage + done, part);
+            while (done < size) {
+                const auto part = static_cast<UINT>(std::min<ULONGLONG>(size - done, kLargestRead));
+                const UINT got = ar.Read(into + done, part);
                 done += got;
                 if (got != part) break;
             }
             return done;
         });
+    };
+    std::string bytes;
+    try {
+        try {
+            bytes = read(width == 1 ? StorageWithRoom(size) : size);
+        } catch (const std::bad_alloc&) {
+            if (reading) throw;
+            bytes = read(size);
+        }
     } catch (const std::bad_alloc&) {
         throw CMemoryException();
     } catch (const std::length_error&) {

@@ -106,6 +106,22 @@ TEST_F(ArchiveTest, StringsAcrossEachBoundaryOfThePrefixAreStoredAndLoadedExactl
     }
 }
 
+// A text loaded from a file is left room to grow, narrow or wide in the file, so that the first
+// character typed into a large document does not copy the whole text first.
+TEST_F(ArchiveTest, ALoadedStringLeavesRoomToGrowByHalfItsLength)
+{
+    constexpr std::size_t kLength = 1'000'000;
+    for (const std::string& file :
+         {std::string("\xFF\xFF\xFF\x40\x42\x0F\x00", 7) + std::string(kLength, 'a'),
+          std::string("\xFF\xFE\xFF\xFF\xFF\xFF\x40\x42\x0F\x00", 10) +
+              Utf16(std::u16string(kLength, u'a'))}) {
+        WriteContents(m_path, file);
+        const CString loaded = Loaded();
+        ASSERT_TRUE(loaded.bytes() == std::string(kLength, 'a'));
+        EXPECT_GE(loaded.bytes().capacity(), kLength + kLength / 2);
+    }
+}
+
 TEST_F(ArchiveTest, LengthsOfThirtyTwoBitsAndMoreAndWideStringsTakeTheLongerForms)
 {
     const struct {

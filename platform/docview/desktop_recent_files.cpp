@@ -11,6 +11,8 @@
 
 #include <optional>
 
+#include "platform/core/file_kind.h"
+#include "platform/docview/lock_waiting.h"
 #include "platform/docview/xml_tree.h"
 
 namespace {
@@ -26,10 +28,13 @@ QString ShellQuoted(QString text)
 }
 
 // The list as it is on disk, or a new one when there is none yet; nothing when it cannot be read.
+// A pipe or a device in the list's place is never opened: reading a pipe would wait for good.
 std::optional<xml_tree::Document> ReadList(const QString& xbel)
 {
     QFile file(xbel);
-    if (!file.exists()) {
+    const FileKind kind = KindOfFile(QFile::encodeName(xbel).toStdString());
+    if (kind == FileKind::folder || kind == FileKind::special) return std::nullopt;
+    if (kind == FileKind::absent) {
         xml_tree::Node root = xml_tree::Node::MakeElement("xbel");
         root.SetAttribute("version", "1.0");
         return xml_tree::Document{{std::move(root)}};
@@ -59,7 +64,7 @@ bool desktop_recent_files::Add(const QString& xbel, const QString& file,
     // Programs of ours wait for one another; what others write is merged, as the list is read
     // again under the lock.
     QLockFile lock(xbel + ".lock");
-    if (!lock.tryLock(kLockPatienceMs)) return false;
+    if (!WaitForLock(lock, kLockPatienceMs)) return false;
     std::optional<xml_tree::Document> list = ReadList(xbel);
     if (!list) return false;
 

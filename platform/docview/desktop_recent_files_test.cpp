@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QProcess>
 #include <QUrl>
 #include <cerrno>
+#include <filesystem>
+#include <string>
 
 #include "platform/core/testing/scratch_folder.h"
 #include "platform/testing/qstring_printing.h"
@@ -157,7 +160,7 @@ TEST(DesktopRecentFiles, ProgramsAddingAtOnceLoseNoEntry)
     const scratch::ScratchFolder folder("recently_used");
     const QString xbel = QString::fromStdString(folder / "recently-used.xbel");
     constexpr int kPrograms = 6;
-    constexpr int kUses = 5;
+    constexpr int kUses = 50;
     std::vector<pid_t> programs;
     for (int program = 0; program < kPrograms; ++program) {
         const pid_t child = fork();
@@ -185,27 +188,89 @@ TEST(DesktopRecentFiles, ProgramsAddingAtOnceLoseNoEntry)
         EXPECT_EQ(line.section('\t', 3, 3), QString::number(kUses)) << line.toStdString();
 }
 
+// A list that GLib would refuse, or that could not be written again as XML, is left byte for
+// byte: one nested far deeper than lists nest, whose indentation alone would grow it to hundreds
+// of megabytes, and one whose UTF-16 holds half a surrogate pair, which has no UTF-8 form.
 TEST(DesktopRecentFiles, AListNotInTheFormatIsLeftAsItIs)
 {
     const scratch::ScratchFolder folder("recently_used");
     const std::string xbel = folder / "recently-used.xbel";
-    for (const char* contents : {
-             "not xml at all",
-             "",
-             "<?xml version=\"1.0\"?><html/>",
-             "<?xml version=\"1.0\"?><!-- no element -->",
-             "<xbel version=\"1.0\"><bookmark href=\"file:///a\">",
-             "<xbel version=\"1.0\"><bookmark href=\"file:///a\"></xbel>",
-             "<xbel version=\"1.0\"><title>&nbsp;</title></xbel>",
-             "<xbel version=\"1.0\"/><xbel version=\"1.0\"/>",
-             "<xbel version=\"1.0\"/>text after the list",
+    const auto nested = [](int depth) {
+        std::string list = "<xbel version=\"1.0\">";
+        for (int i = 0; i < depth; ++i)
+            list += "<o>";
+        for (int i = 0; i < depth; ++i)
+            list += "</o>";
+        return list + "</xbel>";
+    };
+    // "<xbel version="1.0"><title>" half a pair "</title></xbel>" in UTF-16 with its byte mark.
+    std::string loneSurrogate = "\xFF\xFE";
+    for (const char16_t c : std::u16string(u"<xbel version=\"1.0\"><title>\xD800</title></xbel>")) {
+        loneSurrogate += static_cast<char>(c & 0xFF);
+        loneSurrogate += static_cast<char>(c >> 8);
+    }
+    for (const std::string& contents : {
+             std::string("not xml at all"),
+             std::string(),
+             std::string("<?xml version=\"1.0\"?><html/>"),
+             std::string("<?xml version=\"1.0\"?><!-- no element -->"),
+             std::string("<xbel version=\"1.0\"><bookmark href=\"file:///a\">"),
+             std::string("<xbel version=\"1.0\"><bookmark href=\"file:///a\"></xbel>"),
+             std::string("<xbel version=\"1.0\"><title>&nbsp;</title></xbel>"),
+             std::string("<xbel version=\"1.0\"/><xbel version=\"1.0\"/>"),
+             std::string("<xbel version=\"1.0\"/>text after the list"),
+             nested(10000),
+             nested(200000),
+             loneSurrogate,
          }) {
+        SCOPED_TRACE(contents.substr(0, 60));
         scratch::WriteContents(xbel, contents);
         EXPECT_FALSE(desktop_recent_files::Add(QString::fromStdString(xbel),
                                                QString::fromStdString(folder / "notes"),
                                                {"docview-writer", "docview-writer %f"}));
-        EXPECT_EQ(scratch::Contents(xbel), contents);
+        EXPECT_TRUE(scratch::Contents(xbel) == contents);
     }
+    // Nested as deep as lists of other formats may be, a list is still taken.
+    scratch::WriteContents(xbel, nested(200));
+    EXPECT_TRUE(desktop_recent_files::Add(QString::fromStdString(xbel),
+                                          QString::fromStdString(folder / "notes"),
+                                          {"docview-writer", "docview-writer %f"}));
+}
+
+// A pipe in the list's place is never opened, which would wait for a writer for good.
+TEST(DesktopRecentFiles, APipeInTheListsPlaceIsLeftAlone)
+{
+    const scratch::ScratchFolder folder("recently_used");
+    const std::string xbel = folder / "recently-used.xbel";
+    ASSERT_EQ(mkfifo(xbel.c_str(), 0600), 0);
+    const int status = scratch::InChild([&] {
+        alarm(10);  // a blocked open ends the child
+        return desktop_recent_files::Add(QString::fromStdString(xbel),
+                                         QString::fromStdString(folder / "notes"),
+                                         {"docview-writer", "docview-writer %f"})
+                   ? 1
+                   : 0;
+    });
+    EXPECT_TRUE(scratch::ExitedWith(status, 0)) << "status " << status;
+    EXPECT_TRUE(S_ISFIFO(scratch::IdentityOf(xbel).mode));
+}
+
+// A lock that cannot be made at all is given up at once, and standard error says why; the list
+// is left as it was.
+TEST(DesktopRecentFiles, ALockThatCannotBeMadeIsGivenUpAtOnceAndSaysWhy)
+{
+    const scratch::ScratchFolder folder("recently_used");
+    const QString xbel = QString::fromStdString(folder / "recently-used.xbel");
+    std::filesystem::create_directory(folder / "recently-used.xbel.lock");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(desktop_recent_files::Add(xbel, QString::fromStdString(folder / "notes"),
+                                           {"docview-writer", "docview-writer %f"}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Cannot lock " + folder / "recently-used.xbel.lock" +
+                        ": a folder is in its place."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"recently-used.xbel.lock"});
 }
 
 // What other programs wrote into the list, in any form the format allows, stays there with its

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 #include <new>
 
 #include "platform/core/archive.h"
@@ -123,6 +124,17 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
     const BOOL wasModified = IsModified();
     try {
         CFile file(lpszPathName, CFile::modeRead);
+        // The file is read first into a fresh document of the same class, which is then
+        // dropped: only a file that reads whole takes the place of the document's contents, so
+        // that a damaged one leaves the document as it was, also one that empties itself in
+        // DeleteContents. A class that cannot be made by its run-time class is read once.
+        if (const CRuntimeClass* cls = GetRuntimeClass(); cls->m_pfnCreateObject) {
+            const std::unique_ptr<CObject> fresh(cls->CreateObject());
+            CArchive trialArchive(&file, CArchive::load);
+            static_cast<CDocument*>(fresh.get())->Serialize(trialArchive);
+            trialArchive.Close();
+            file.Seek(0, CFile::begin);
+        }
         CArchive loadArchive(&file, CArchive::load);
         DeleteContents();
         Serialize(loadArchive);

@@ -6,11 +6,14 @@
 #include <QSettings>
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string_view>
 
+#include "platform/docview/lock_waiting.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/qt/program_settings.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace {
@@ -81,8 +84,9 @@ void CRecentFileList::Remove(int nIndex)
 
 void CRecentFileList::ReadList()
 {
-    const QSettings settings(qt_bridge::ToQt(m_organization), qt_bridge::ToQt(m_application));
-    m_files = StoredList(settings, m_nSize);
+    const auto settings = qt_bridge::OpenProgramSettings(qt_bridge::ToQt(m_organization),
+                                                         qt_bridge::ToQt(m_application));
+    m_files = settings ? StoredList(*settings, m_nSize) : std::vector<CString>{};
 }
 
 void CRecentFileList::WriteList()
@@ -94,25 +98,31 @@ void CRecentFileList::WriteList()
 // is stored as it is made, so the stored list is the newest there is, also of this list's own
 // entries: it is what the change is made on, unless the settings cannot be read. The lock beside
 // the settings file keeps two programs from reading the same list and each storing its own
-// change alone.
+// change alone. Settings that cannot be kept leave the change to this program alone.
 void CRecentFileList::Store(const std::function<void(std::vector<CString>&)>& change)
 {
-    QSettings settings(qt_bridge::ToQt(m_organization), qt_bridge::ToQt(m_application));
-    // The settings' folder is made with the first settings; the lock is needed before them.
-    QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
-    QLockFile lock(settings.fileName() + ".recent-files.lock");
-    [[maybe_unused]] const bool locked = lock.tryLock(kLockPatienceMs);
-    settings.sync();
-    std::vector<CString> files =
-        settings.status() == QSettings::NoError ? StoredList(settings, m_nSize) : m_files;
+    const auto settings = qt_bridge::OpenProgramSettings(qt_bridge::ToQt(m_organization),
+                                                         qt_bridge::ToQt(m_application));
+    std::optional<QLockFile> lock;
+    if (settings) {
+        // The settings' folder is made with the first settings; the lock is needed before them.
+        QDir().mkpath(QFileInfo(settings->fileName()).absolutePath());
+        lock.emplace(settings->fileName() + ".recent-files.lock");
+        [[maybe_unused]] const bool locked = WaitForLock(*lock, kLockPatienceMs);
+        settings->sync();
+    }
+    std::vector<CString> files = settings && settings->status() == QSettings::NoError
+                                     ? StoredList(*settings, m_nSize)
+                                     : m_files;
     change(files);
     if (GetSize() < static_cast<int>(files.size())) files.resize(static_cast<std::size_t>(m_nSize));
     m_files = std::move(files);
+    if (!settings) return;
 
-    settings.remove(kSection);
+    settings->remove(kSection);
     for (int i = 0; i < GetCount(); ++i)
-        settings.setValue(EntryKey(i), qt_bridge::ToQt(m_files[static_cast<std::size_t>(i)]));
-    settings.sync();
+        settings->setValue(EntryKey(i), qt_bridge::ToQt(m_files[static_cast<std::size_t>(i)]));
+    settings->sync();
 }
 
 void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) const

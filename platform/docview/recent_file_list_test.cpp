@@ -2,17 +2,22 @@
 // soon as it changes, and shown in the File menu in place of the item that asks for it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <climits>
+#include <filesystem>
 
+#include "platform/core/testing/scratch_folder.h"
 #include "platform/docview/recent_file_list.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/ui/cmd_target.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/qt/program_settings.h"
 
 namespace {
 class RecentFiles : public ::testing::Test {
@@ -142,5 +147,76 @@ TEST_F(RecentFiles, AnEntryLongerThanAPathCanBeIsLeftOut)
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list[0].GetLength(), PATH_MAX - 1);
     EXPECT_EQ(list[1], "/short");
+}
+// A settings file that is not a regular file is neither opened nor replaced: reading a pipe
+// would block the program at its start, and storing the list over a link to a device would put
+// a regular file in the device's place. The list lives on in the program alone, and standard
+// error says why.
+TEST_F(RecentFiles, SettingsThatAreNoRegularFileAreNeitherReadNorReplacedNorWaitedFor)
+{
+    const scratch::ScratchFolder folder("settings");
+    const std::string settingsFile =
+        qt_bridge::ProgramSettingsPath("Test Company", "Recent Test").toStdString();
+    std::filesystem::create_directories(std::filesystem::path(settingsFile).parent_path());
+    const std::string device = folder / "null";
+    if (!scratch::MakeNullDevice(device)) GTEST_SKIP() << "devices can be made only as root";
+    const std::string lockFile = settingsFile + ".lock";
+    const struct {
+        const char* what;
+        std::string madeAt;
+        std::function<bool()> make;
+        const char* said;
+    } cases[] = {
+        {"a link to a device", settingsFile,
+         [&] { return symlink(device.c_str(), settingsFile.c_str()) == 0; },
+         " is not a regular file"},
+        {"a pipe", settingsFile, [&] { return mkfifo(settingsFile.c_str(), 0600) == 0; },
+         " is not a regular file"},
+        {"a folder in place of Qt's lock", lockFile,
+         [&] { return std::filesystem::create_directory(lockFile); }, " is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        const scratch::Identity settingsBefore = scratch::IdentityOf(c.madeAt);
+        const scratch::Identity deviceBefore = scratch::IdentityOf(device);
+        testing::internal::CaptureStderr();
+        const int status = scratch::InChild([this] {
+            alarm(10);  // a blocked read ends the child
+            CRecentFileList list = List();
+            list.ReadList();
+            list.Add("/notes");
+            list.Add("/letter");
+            return Entries(list) == std::vector<CString>{"/letter", "/notes"} ? 0 : 1;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(scratch::ExitedWith(status, 0)) << "status " << status;
+        EXPECT_EQ(scratch::IdentityOf(c.madeAt), settingsBefore);
+        EXPECT_EQ(scratch::IdentityOf(device), deviceBefore);
+        EXPECT_NE(said.find(c.madeAt + c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.madeAt, said.find(c.madeAt) + 1), std::string::npos)
+            << "said once: " << said;
+        std::filesystem::remove(c.madeAt);
+    }
+}
+
+// A lock that cannot be made is not waited for: the list is stored without it, at once, and
+// standard error says why.
+TEST_F(RecentFiles, ALockThatCannotBeMadeIsNotWaitedFor)
+{
+    const std::string lock =
+        qt_bridge::ProgramSettingsPath("Test Company", "Recent Test").toStdString() +
+        ".recent-files.lock";
+    std::filesystem::create_directories(lock);
+    testing::internal::CaptureStderr();
+    CRecentFileList list = List();
+    list.Add("/notes");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Cannot lock " + lock + ": a folder is in its place."), std::string::npos)
+        << said;
+    CRecentFileList next = List();
+    next.ReadList();
+    EXPECT_EQ(Entries(next), std::vector<CString>{"/notes"});
+    std::filesystem::remove(lock);
 }
 }  // namespace

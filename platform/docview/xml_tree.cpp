@@ -35,6 +35,30 @@ void DropIndentation(Node& element)
         std::erase_if(children, [](const Node& n) { return n.kind == Kind::Text; });
 }
 
+// The characters of XML 1.0: a tab, the line ends, and every other character from the space on
+// but the surrogates and U+FFFE and U+FFFF; a surrogate counts only as half of a pair.
+bool IsXmlText(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 == text.size() || !QChar::isLowSurrogate(text[i + 1].unicode())) return false;
+            ++i;
+        } else if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') ||
+                   QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsXmlText(const Node& node)
+{
+    return IsXmlText(node.name) && IsXmlText(node.text) &&
+           std::all_of(node.attributes.begin(), node.attributes.end(),
+                       [](const Attribute& a) { return IsXmlText(a.name) && IsXmlText(a.value); });
+}
+
 Node NodeOf(const QXmlStreamReader& reader)
 {
     switch (reader.tokenType()) {
@@ -170,6 +194,7 @@ std::optional<Document> Read(QIODevice& device)
             case QXmlStreamReader::Characters:
                 // Outside the root there is only whitespace, which the reader checks.
                 if (open.empty()) break;
+                if (!IsXmlText(reader.text())) return std::nullopt;
                 if (Node& parent = *open.back(); !reader.isCDATA() && !parent.children.empty() &&
                                                  parent.children.back().kind == Kind::Text) {
                     parent.children.back().text += reader.text();
@@ -177,8 +202,10 @@ std::optional<Document> Read(QIODevice& device)
                 }
                 [[fallthrough]];
             default: {
+                if (reader.isStartElement() && open.size() == kDeepestNesting) return std::nullopt;
                 std::vector<Node>& siblings = open.empty() ? document.nodes : open.back()->children;
                 Node& node = siblings.emplace_back(NodeOf(reader));
+                if (!IsXmlText(node)) return std::nullopt;
                 if (reader.isStartElement()) {
                     open.push_back(&node);
                     rooted = true;

@@ -45,7 +45,13 @@ struct Document {
     Node& Root();
 };
 
-// The document on device; nothing when it is not well-formed XML.
+// Far deeper than any list of the formats read this way nests its elements, and shallow enough
+// that the indentation of a document written again stays small beside the document.
+inline constexpr std::size_t kDeepestNesting = 256;
+
+// The document on device; nothing when it is not well-formed XML, when its elements nest deeper
+// than kDeepestNesting, or when it holds a character that XML does not allow (a lone half of a
+// UTF-16 pair), which could not be written again as XML.
 std::optional<Document> Read(QIODevice& device);
 
 // The document as UTF-8, indented by two spaces where its elements hold no text of their own.

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/testing/widgets.h"
+#include "platform/ui/qt/program_settings.h"
 
 namespace testing_support {
 
@@ -42,12 +43,14 @@ bool ChooseFile(QWidget* modal, int fileType, const QString& name)
 QtSettingsKeptAside::QtSettingsKeptAside()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    qt_bridge::SetProgramSettingsFolder(m_folder.path());
 }
 
 QtSettingsKeptAside::~QtSettingsKeptAside()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    qt_bridge::SetProgramSettingsFolder({});
 }
 
 }  // namespace testing_support

@@ -7,10 +7,11 @@
 #include <QSettings>
 #include <cstring>
 #include <limits>
-#include <optional>
+#include <memory>
 
 #include "platform/ui/messages.h"
 #include "platform/ui/qt/modal_owner.h"
+#include "platform/ui/qt/program_settings.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
@@ -52,8 +53,8 @@ public:
     {
         const CWinApp* app = CurrentApp();
         if (app && !app->m_strRegistryKey.IsEmpty())
-            m_settings.emplace(qt_bridge::ToQt(app->m_strRegistryKey),
-                               qt_bridge::ToQt(app->m_strAppName));
+            m_settings = qt_bridge::OpenProgramSettings(qt_bridge::ToQt(app->m_strRegistryKey),
+                                                        qt_bridge::ToQt(app->m_strAppName));
     }
 
     // Empty when none is kept or it has gone since.
@@ -73,7 +74,7 @@ public:
 
 private:
     static constexpr const char* kKey = "File Dialogs/Last Folder";
-    std::optional<QSettings> m_settings;
+    std::unique_ptr<QSettings> m_settings;
 };
 
 }  // namespace
