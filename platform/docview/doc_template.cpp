@@ -2,7 +2,7 @@
 
 #include "platform/core/diagnostics.h"
 #include "platform/docview/document.h"
-#include "platform/docview/print_preview.h"
+#include "platform/docview/qt/print_preview.h"
 #include "platform/docview/view.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/frame_wnd.h"

@@ -1,6 +1,5 @@
 #include "platform/docview/document.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -14,7 +13,6 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/winapp.h"
 
 namespace {
@@ -65,17 +63,6 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 {
     m_strTitle = lpszTitle;
     UpdateFrameTitles();
-}
-
-void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
-{
-    const QFileInfo file(qt_bridge::ToQt(lpszPathName));
-    m_strPathName = qt_bridge::FromQt(file.absoluteFilePath());
-    SetTitle(qt_bridge::FromQt(file.fileName()));
-    if (bAddToMRU) {
-        if (CWinApp* app = CurrentApp())
-            DocumentManager::Of(*app).AddToRecentFileList(m_strPathName);
-    }
 }
 
 void CDocument::AddView(CView* pView)

@@ -1,7 +1,7 @@
 #include "platform/docview/view.h"
 
-#include "platform/docview/print_job.h"
-#include "platform/docview/print_preview.h"
+#include "platform/docview/qt/print_job.h"
+#include "platform/docview/qt/print_preview.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/frame_wnd.h"

@@ -1,8 +1,5 @@
 #include "platform/ui/frame_wnd.h"
 
-#include <QLayout>
-#include <QToolBar>
-
 #include "platform/core/diagnostics.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/create_context.h"
@@ -21,28 +18,6 @@
 namespace {
 // Code of WM_COMMAND for a command that comes from an accelerator key.
 constexpr UINT kFromAccelerator = 1;
-
-CControlBar* ControlBarOf(QObject* object)
-{
-    const WindowBridge* bridge = WindowBridge::Of(qobject_cast<QWidget*>(object));
-    return bridge ? dynamic_cast<CControlBar*>(bridge->owner()) : nullptr;
-}
-
-Qt::ToolBarArea AreaOfDockBar(UINT nDockBarID, DWORD barStyle)
-{
-    switch (nDockBarID) {
-        case IDW_DOCKBAR_TOP:
-            return Qt::TopToolBarArea;
-        case IDW_DOCKBAR_LEFT:
-            return Qt::LeftToolBarArea;
-        case IDW_DOCKBAR_RIGHT:
-            return Qt::RightToolBarArea;
-        case IDW_DOCKBAR_BOTTOM:
-            return Qt::BottomToolBarArea;
-        default:
-            return qt_bridge::ToolBarAreaOf(barStyle);
-    }
-}
 }  // namespace
 
 const CRuntimeClass CFrameWnd::classRecord{"CFrameWnd", &CWnd::classRecord};
@@ -84,14 +59,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, 0, pContext))
         return FALSE;  // the frame has deleted itself
 
-    auto* frame = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(m_hWnd));
     auto menu = std::make_unique<CMenu>();
-    if (frame && menu->LoadMenu(nIDResource)) {
+    if (qt_bridge::IsFrameWindow(m_hWnd) && menu->LoadMenu(nIDResource)) {
         m_pMenu = std::move(menu);
-        qt_bridge::BuildMenuBar(frame, m_pMenu.get());
+        qt_bridge::BuildMenuBar(m_hWnd, m_pMenu.get());
     }
-    if (const std::vector<ACCEL>* table = resources::FindAccelerators(nIDResource); frame && table)
-        qt_bridge::InstallAccelerators(frame, *table);
+    if (const std::vector<ACCEL>* table = resources::FindAccelerators(nIDResource))
+        qt_bridge::InstallAccelerators(m_hWnd, *table);
     if (HICON icon = LoadIconResource(nIDResource)) {
         SetIcon(icon, TRUE);
         SetIcon(icon, FALSE);
@@ -169,43 +143,11 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
     m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
 }
 
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, const RECT*)
-{
-    auto* frame = qobject_cast<QMainWindow*>(qt_bridge::WidgetOf(m_hWnd));
-    auto* toolBar = pBar ? qobject_cast<QToolBar*>(qt_bridge::WidgetOf(pBar->m_hWnd)) : nullptr;
-    if (!frame || !toolBar) return;
-    // A bar docks only on the edges that both it and the frame allow.
-    toolBar->setAllowedAreas(qt_bridge::ToolBarAreasOf(pBar->GetDockingStyle() & m_dwDockStyle));
-    frame->addToolBar(AreaOfDockBar(nDockBarID, pBar->GetBarStyle()), toolBar);
-    toolBar->show();
-    RecalcLayout();
-}
-
-CControlBar* CFrameWnd::GetControlBar(UINT nID) const
-{
-    const QWidget* frame = qt_bridge::WidgetOf(m_hWnd);
-    if (!frame) return nullptr;
-    // A floating bar is a window of its own, but still the frame's child.
-    for (QObject* child : frame->children()) {
-        CControlBar* bar = ControlBarOf(child);
-        if (bar && bar->GetDlgCtrlID() == static_cast<int>(nID)) return bar;
-    }
-    return nullptr;
-}
-
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
 {
     if (!pBar) return;
     pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     if (!bDelay) RecalcLayout();
-}
-
-void CFrameWnd::RecalcLayout(BOOL)
-{
-    auto* frame = dynamic_cast<FrameWidget*>(qt_bridge::WidgetOf(m_hWnd));
-    if (!frame) return;
-    if (QLayout* layout = frame->layout()) layout->activate();
-    frame->PlacePane();
 }
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText)
@@ -269,11 +211,8 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         SetMessageText(m_nIDTracking);
         m_nIDLastMessage = m_nIDTracking;
     }
-    const QWidget* frame = qt_bridge::WidgetOf(m_hWnd);
-    if (!frame) return;
-    for (QObject* child : frame->children()) {
-        if (CControlBar* bar = ControlBarOf(child); bar && bar->IsVisible())
-            bar->OnUpdateCmdUI(this, TRUE);
+    for (CControlBar* bar : qt_bridge::ControlBarsOf(m_hWnd)) {
+        if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
     }
 }
 

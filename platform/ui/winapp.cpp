@@ -1,25 +1,13 @@
 #include "platform/ui/winapp.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <filesystem>
-#include <iostream>
-
 #include "platform/core/file_size_signal.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/icons.h"
-#include "platform/ui/program_options.h"
-#include "platform/ui/qt/application_style.h"
-#include "platform/ui/qt/qt_text.h"
-#include "platform/ui/qt/qt_translations.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/wnd.h"
 
 namespace {
 CWinApp* theApplication = nullptr;
-bool loopRunning = false;
 constexpr UINT kAppTitleString = 0xE000;  // 57344
 }  // namespace
 
@@ -29,20 +17,6 @@ const CRuntimeClass CWinApp::classRecord{"CWinApp", &CWinThread::classRecord};
 BOOL CWinThread::InitInstance()
 {
     return FALSE;
-}
-
-int CWinThread::Run()
-{
-    loopRunning = true;
-    const int code = QApplication::exec();
-    loopRunning = false;
-    const int exitCode = ExitInstance();
-    return code != 0 ? code : exitCode;
-}
-
-void PostQuitMessage(int nExitCode)
-{
-    if (loopRunning) QCoreApplication::exit(nExitCode);
 }
 
 int CWinThread::ExitInstance()
@@ -121,13 +95,6 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_strRegistryKey = lpszRegistryKey;
 }
 
-CString CWinApp::SettingsFolder() const
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
-    return qt_bridge::FromQt(QDir(base).filePath(qt_bridge::ToQt(m_strRegistryKey) + '/' +
-                                                 qt_bridge::ToQt(m_strAppName)));
-}
-
 void CWinApp::OnHelp() {}
 
 void CWinApp::OnAppExit()
@@ -166,39 +133,3 @@ BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce)
 }
 
 void EnableControlHosting() {}
-
-int RunApplication(int argc, char* argv[])
-{
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
-    // Decided before Qt is started: --help and --version need no display.
-    const ProgramIdentity program = RegisteredProgramIdentity(
-        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "program");
-    const ProgramOptions options = ParseProgramOptions(program, arguments);
-    if (options.action == ProgramOptions::Action::Help) {
-        std::cout << UsageText(program) << std::flush;
-        return 0;
-    }
-    if (options.action == ProgramOptions::Action::Version) {
-        std::cout << VersionText(program) << std::flush;
-        return 0;
-    }
-    for (const std::string& notice : options.notices)
-        std::cerr << notice << '\n';
-
-    // Qt sees the program's name alone: its own options (-style, -reverse, ...) would otherwise
-    // change every program, and the arguments are the program's.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("program"), nullptr};
-    QApplication qt(qtArgc, qtArgv);
-    qt_bridge::InstallApplicationStyle();
-    const auto translations = qt_bridge::InstallQtTranslations(QLocale::system());
-    CWinApp* app = CurrentApp();
-    if (!app) return 1;
-    if (app->m_strAppName.IsEmpty())
-        app->m_strAppName = qt_bridge::FromQt(QFileInfo(qt.applicationFilePath()).baseName());
-    app->m_arguments = options.operands;
-    if (!app->InitInstance()) return app->ExitInstance();
-    return app->Run();
-}

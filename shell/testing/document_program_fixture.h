@@ -26,7 +26,7 @@
 
 #include "platform/docview/document.h"
 #include "platform/docview/document_manager.h"
-#include "platform/docview/print_job.h"
+#include "platform/docview/qt/print_job.h"
 #include "platform/docview/view.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"

@@ -1,9 +1,9 @@
 // The printing module's one entry: the backend of the class library's printing, made from Qt's
 // print support.
-#include "platform/docview/printing_backend.h"
 #include "platform/docview/printing_module/page_preview.h"
 #include "platform/docview/printing_module/print_dialogs.h"
 #include "platform/docview/printing_module/qt_printer.h"
+#include "platform/docview/qt/printing_backend.h"
 
 namespace {
 class QtBackend final : public printing::Backend {

@@ -2,7 +2,7 @@
 // The preview's pages on Qt's print preview widget, which draws them through a callback.
 #include <QPrintPreviewWidget>
 
-#include "platform/docview/printing_backend.h"
+#include "platform/docview/qt/printing_backend.h"
 
 namespace printing_module {
 class PagePreview : public QPrintPreviewWidget, public printing::Preview {

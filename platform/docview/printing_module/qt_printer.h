@@ -2,7 +2,7 @@
 // The printer of the printing module: one QPrinter at the printer's full resolution.
 #include <QPrinter>
 
-#include "platform/docview/printing_backend.h"
+#include "platform/docview/qt/printing_backend.h"
 
 namespace printing_module {
 class QtPrinter : public printing::Printer {

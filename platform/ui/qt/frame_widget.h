@@ -6,9 +6,12 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "platform/core/types.h"
+#include "platform/ui/handles.h"
 
+class CControlBar;
 class CFrameWnd;
 class QStyle;
 class CMenu;
@@ -59,6 +62,14 @@ void BuildMenuBar(QMainWindow* frame, CMenu* menu);
 // Turns the keys of the accelerator table into commands for the frame while its window is
 // active.
 void InstallAccelerators(QMainWindow* frame, const std::vector<ACCEL>& table);
+
+// The same for a frame's window, which may be no frame widget; then they do nothing.
+bool IsFrameWindow(HWND hWnd);
+void BuildMenuBar(HWND frame, CMenu* menu);
+void InstallAccelerators(HWND frame, const std::vector<ACCEL>& table);
+
+// The control bars among the frame window's children, docked or floating.
+std::vector<CControlBar*> ControlBarsOf(HWND frame);
 
 // Sends command id to the frame once the event in progress is done with, as the desktop posts
 // the commands of menus, keys and buttons: a command may destroy the window that sent it.

@@ -19,8 +19,8 @@
 #include <QTest>
 
 #include "platform/core/testing/scratch_folder.h"
-#include "platform/docview/print_job.h"
-#include "platform/docview/print_setup.h"
+#include "platform/docview/qt/print_job.h"
+#include "platform/docview/qt/print_setup.h"
 #include "platform/docview/testing/note_document.h"
 #include "platform/docview/view.h"
 #include "platform/testing/message_boxes.h"
@@ -173,8 +173,8 @@ TEST(PrintJob, APrintThatCannotBeWrittenWholeFailsWithTheReasonAndLeavesTheFileA
             const auto warning = WhenWarned(message);
             PrintTo(view, printed, 3);
         }
-        EXPECT_EQ(message.toStdString(), "Cannot write the file " + printed +
-                                             ": the disk is full (File too large).");
+        EXPECT_EQ(message.toStdString(),
+                  "Cannot write the file " + printed + ": the disk is full (File too large).");
         if (existing) {
             EXPECT_TRUE(scratch::Contents(printed) == whole) << "the PDF that was there";
             EXPECT_EQ(folder.Names(), std::vector<std::string>{"printed.pdf"});

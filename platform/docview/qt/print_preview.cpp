@@ -1,4 +1,4 @@
-#include "platform/docview/print_preview.h"
+#include "platform/docview/qt/print_preview.h"
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -6,8 +6,8 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "platform/docview/print_job.h"
-#include "platform/docview/printing_module_loader.h"
+#include "platform/docview/qt/print_job.h"
+#include "platform/docview/qt/printing_module_loader.h"
 #include "platform/docview/view.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_bar.h"

@@ -1,4 +1,4 @@
-#include "platform/docview/desktop_recent_files.h"
+#include "platform/docview/qt/desktop_recent_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "platform/core/file_kind.h"
-#include "platform/docview/lock_waiting.h"
-#include "platform/docview/xml_tree.h"
+#include "platform/docview/qt/lock_waiting.h"
+#include "platform/docview/qt/xml_tree.h"
 
 namespace {
 constexpr int kLockPatienceMs = 2000;

@@ -1,4 +1,4 @@
-#include "platform/docview/print_job.h"
+#include "platform/docview/qt/print_job.h"
 
 #include <QFile>
 #include <QPainter>
@@ -7,8 +7,8 @@
 #include "platform/core/exception.h"
 #include "platform/core/file_kind.h"
 #include "platform/docview/document_manager.h"
-#include "platform/docview/printed_file.h"
-#include "platform/docview/printing_module_loader.h"
+#include "platform/docview/qt/printed_file.h"
+#include "platform/docview/qt/printing_module_loader.h"
 #include "platform/docview/view.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt/modal_owner.h"

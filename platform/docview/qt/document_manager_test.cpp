@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QUrl>
 
-#include "platform/docview/desktop_recent_files.h"
 #include "platform/docview/doc_template.h"
 #include "platform/docview/document_manager.h"
+#include "platform/docview/qt/desktop_recent_files.h"
 #include "platform/docview/testing/note_document.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"

@@ -1,4 +1,4 @@
-#include "platform/docview/printing_module_loader.h"
+#include "platform/docview/qt/printing_module_loader.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -69,7 +69,7 @@ bool SegmentsFit(int file, std::uint64_t size)
     if (::pread(file, segments.data(), tableSize, static_cast<off_t>(header.e_phoff)) !=
         static_cast<ssize_t>(tableSize))
         return false;
-    for (const ElfW(Phdr)& segment : segments) {
+    for (const ElfW(Phdr) & segment : segments) {
         if (segment.p_type == PT_LOAD &&
             (segment.p_offset > size || segment.p_filesz > size - segment.p_offset))
             return false;
@@ -92,7 +92,7 @@ std::string DamageOf(const std::string& path)
     if (file.fd < 0 || ::fstat(file.fd, &status) != 0) return {};
     if (!S_ISREG(status.st_mode)) return std::string(kSpecial);
     return SegmentsFit(file.fd, static_cast<std::uint64_t>(status.st_size)) ? std::string()
-                                                                           : std::string(kCut);
+                                                                            : std::string(kCut);
 }
 
 printing::LoadedBackend LoadSuiteBackend()

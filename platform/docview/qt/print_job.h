@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "platform/docview/print_info.h"
-#include "platform/docview/printing_backend.h"
+#include "platform/docview/qt/printing_backend.h"
 
 class CView;
 class QPainter;

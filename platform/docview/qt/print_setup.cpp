@@ -1,7 +1,7 @@
-#include "platform/docview/print_setup.h"
+#include "platform/docview/qt/print_setup.h"
 
-#include "platform/docview/print_job.h"
-#include "platform/docview/printing_module_loader.h"
+#include "platform/docview/qt/print_job.h"
+#include "platform/docview/qt/printing_module_loader.h"
 
 bool printing::SetUpPrinter(Printer& printer, QWidget* owner)
 {

@@ -1,4 +1,4 @@
-#include "platform/docview/printed_file.h"
+#include "platform/docview/qt/printed_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -84,9 +84,9 @@ void printing::PrintedFile::EndPassing()
 bool printing::PrintedFile::Fail(CFileException::Operation operation)
 {
     if (m_file.RefusedTarget() && m_file.Error() != EISDIR) {
-        m_failure = CFileException(CFileException::notRegularFile, operation,
-                                   qt_bridge::FromQt(m_name))
-                        .GetErrorMessage();
+        m_failure =
+            CFileException(CFileException::notRegularFile, operation, qt_bridge::FromQt(m_name))
+                .GetErrorMessage();
         return false;
     }
     return FailWith(operation, m_file.Error());

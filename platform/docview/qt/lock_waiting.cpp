@@ -1,4 +1,4 @@
-#include "platform/docview/lock_waiting.h"
+#include "platform/docview/qt/lock_waiting.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

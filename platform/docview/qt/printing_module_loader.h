@@ -3,7 +3,7 @@
 // document/view layer's own use.
 #include <string>
 
-#include "platform/docview/printing_backend.h"
+#include "platform/docview/qt/printing_backend.h"
 
 namespace printing {
 // A module loaded, or why it could not be.

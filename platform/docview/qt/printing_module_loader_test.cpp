@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/core/testing/scratch_folder.h"
-#include "platform/docview/printing_module_loader.h"
+#include "platform/docview/qt/printing_module_loader.h"
 
 namespace {
 std::string Failure(const std::string& path, const std::string& reason)
@@ -69,9 +69,8 @@ TEST(PrintingModuleLoader, AModuleCutShortOrNoRegularFileIsRefusedBeforeItIsLoad
         std::string path;
         std::string reason;
     } cases[] = {
-        {cut, cutShort},        {headerOnly, cutShort},
-        {pipe, special},        {linked, special},
-        {subfolder, "it is a folder"},
+        {cut, cutShort},   {headerOnly, cutShort},        {pipe, special},
+        {linked, special}, {subfolder, "it is a folder"},
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);

@@ -53,12 +53,14 @@ TEST(DialogMnemonics, AltLetterReachesTheMarkedControlAndTypesNothing)
          kSameButton,
          {},
          {}},
-        {"a Russian one", {{static_cast<Qt::Key>(0x0412), QString::fromUtf8("в")}}, kRussianButton,
-         {kRussianButton}, {}},
+        {"a Russian one",
+         {{static_cast<Qt::Key>(0x0412), QString::fromUtf8("в")}},
+         kRussianButton,
+         {kRussianButton},
+         {}},
         {"a disabled button's does nothing", {{Qt::Key_O, "o"}}, kFirstEdit, {}, {}},
         {"a label that shows its ampersand has none", {{Qt::Key_B, "b"}}, kFirstEdit, {}, {}},
-        {"a letter that no control has", {{Qt::Key_Z, "z"}, {Qt::Key_1, "1"}}, kFirstEdit, {},
-         {}},
+        {"a letter that no control has", {{Qt::Key_Z, "z"}, {Qt::Key_1, "1"}}, kFirstEdit, {}, {}},
     };
     for (const MnemonicCase& c : cases) {
         CMnemonicTestDlg dlg;

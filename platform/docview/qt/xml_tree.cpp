@@ -1,4 +1,4 @@
-#include "platform/docview/xml_tree.h"
+#include "platform/docview/qt/xml_tree.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,0 +1,16 @@
+# Fails when a source or header directly in one of FOLDERS (a ;-list of folders relative to ROOT)
+# includes a Qt header: what touches Qt lives in each folder's qt/ subfolder, so that the
+# interface's sources read without Qt.
+foreach(folder IN LISTS FOLDERS)
+    file(GLOB files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+        if(includes)
+            list(APPEND offenders "${file}: ${includes}")
+        endif()
+    endforeach()
+endforeach()
+if(offenders)
+    list(JOIN offenders "\n  " listed)
+    message(FATAL_ERROR "Qt headers outside the qt/ folders:\n  ${listed}")
+endif()
