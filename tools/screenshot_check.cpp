@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     }
     const std::optional<QImage> image = screenshots::ReadScreenshot(argv[1]);
     if (!image) {
-        std::fprintf(stderr, "%s: %s is neither a PNG nor a 32-bit X window dump\n", argv[0],
+        std::fprintf(stderr, "%s: %s is neither a PNG nor an X window dump of depth 24\n", argv[0],
                      argv[1]);
         return 2;
     }

@@ -33,7 +33,8 @@ inline int ShiftOf(quint32 mask)
     return shift;
 }
 
-// Dumps of true-colour windows at 32 bits a pixel, which is what X servers at depth 24 write.
+// Dumps of true-colour windows at depth 24: 32 bits a pixel, as X servers write a window, or 24,
+// as Xvfb writes its root window.
 inline std::optional<QImage> ReadXwd(const QByteArray& bytes)
 {
     if (bytes.size() < fieldCount * 4) return std::nullopt;
@@ -41,10 +42,12 @@ inline std::optional<QImage> ReadXwd(const QByteArray& bytes)
         return qFromBigEndian<quint32>(bytes.constData() + index * 4);
     };
     constexpr quint32 zPixmap = 2;
-    if (field(pixmapFormat) != zPixmap || field(bitsPerPixel) != 32) return std::nullopt;
+    const quint32 bits = field(bitsPerPixel);
+    if (field(pixmapFormat) != zPixmap || (bits != 32 && bits != 24)) return std::nullopt;
+    const qint64 pixelBytes = bits / 8;
     const qint64 w = field(width), h = field(height), stride = field(bytesPerLine);
     const qint64 start = qint64(field(headerSize)) + qint64(field(colourCount)) * 12;
-    if (w <= 0 || h <= 0 || stride < w * 4 || start + stride * h > bytes.size())
+    if (w <= 0 || h <= 0 || stride < w * pixelBytes || start + stride * h > bytes.size())
         return std::nullopt;
     const quint32 masks[] = {field(redMask), field(greenMask), field(blueMask)};
     const int shifts[] = {ShiftOf(masks[0]), ShiftOf(masks[1]), ShiftOf(masks[2])};
@@ -53,8 +56,11 @@ inline std::optional<QImage> ReadXwd(const QByteArray& bytes)
     for (qint64 y = 0; y < h; ++y) {
         const char* row = bytes.constData() + start + y * stride;
         for (qint64 x = 0; x < w; ++x) {
-            const quint32 pixel = mostSignificantFirst ? qFromBigEndian<quint32>(row + x * 4)
-                                                       : qFromLittleEndian<quint32>(row + x * 4);
+            quint32 pixel = 0;
+            for (qint64 b = 0; b < pixelBytes; ++b) {
+                const auto byte = quint32(static_cast<unsigned char>(row[x * pixelBytes + b]));
+                pixel |= byte << (8 * (mostSignificantFirst ? pixelBytes - 1 - b : b));
+            }
             int rgb[3];
             for (int c = 0; c < 3; ++c)
                 rgb[c] = int((pixel & masks[c]) >> shifts[c]);
