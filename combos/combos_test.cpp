@@ -18,6 +18,7 @@
 #include "platform/testing/widgets.h"
 #include "shell/testing/dialog_program_checks.h"
 
+using dialog_program_checks::WhileUp;
 using testing_support::TypeText;
 using testing_support::WaitFor;
 using testing_support::WhenModal;
@@ -73,15 +74,13 @@ TEST(Combos, StartsShowingTheFirstNameWithTheBoxEmpty)
     QString shown;
     QString box = "unread";
     int selected = CB_ERR;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         for (int row = 0; row < ComboOf(dialog)->count(); ++row)
             items << ComboOf(dialog)->itemText(row);
         shown = ComboOf(dialog)->currentText();
         box = BoxOf(dialog)->text();
         selected = dlg.m_combo.GetCurSel();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(items, QStringList({kFirst, kSecond}));
     EXPECT_EQ(shown, kFirst);
     EXPECT_EQ(selected, 0);
@@ -92,15 +91,13 @@ TEST(Combos, ChoosingFromTheListShowsTheItemAndTheNextChoiceReplacesIt)
 {
     CCombosTestDlg dlg;
     QStringList shown;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QTest::keyClicks(BoxOf(dialog), "typed");
         ChooseFromTheList(ComboOf(dialog), 1);
         shown << BoxOf(dialog)->text();
         ChooseFromTheList(ComboOf(dialog), 0);
         shown << BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(shown, QStringList({kSecond, kFirst}));
     EXPECT_EQ(dlg.m_strSelected, CString("Горбунов Л.С."_cp1251));
 }
@@ -109,7 +106,7 @@ TEST(Combos, ArrowKeysInTheComboBoxChangeTheSelectionToo)
 {
     CCombosTestDlg dlg;
     QStringList shown;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QComboBox* combo = ComboOf(dialog);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
@@ -117,9 +114,7 @@ TEST(Combos, ArrowKeysInTheComboBoxChangeTheSelectionToo)
         QTest::keyClicks(BoxOf(dialog), " typed");
         QTest::keyClick(combo, Qt::Key_Up);
         shown << BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(shown, QStringList({kSecond, kFirst}));
 }
 
@@ -128,7 +123,7 @@ TEST(Combos, TypingIntoTheComboBoxLeavesTheBox)
     CCombosTestDlg dlg;
     QString combo;
     QString box;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         ChooseFromTheList(ComboOf(dialog), 1);
         ComboOf(dialog)->setFocus();
         QTest::keyClicks(ComboOf(dialog), " and more");
@@ -138,9 +133,7 @@ TEST(Combos, TypingIntoTheComboBoxLeavesTheBox)
         BoxOf(dialog)->setFocus();
         combo = ComboOf(dialog)->currentText();
         box = BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(combo, kFirst);
     EXPECT_EQ(box, kSecond);
 }
@@ -150,7 +143,7 @@ TEST(Combos, SelectionChangeWithNothingSelectedLeavesTheBox)
     CCombosTestDlg dlg;
     int selected = 0;
     QString box;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QTest::keyClicks(BoxOf(dialog), "typed");
         ComboOf(dialog)->setFocus();
         QTest::keyClicks(ComboOf(dialog), "x");
@@ -159,9 +152,7 @@ TEST(Combos, SelectionChangeWithNothingSelectedLeavesTheBox)
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COMBO1, CBN_SELCHANGE),
                         reinterpret_cast<LPARAM>(dlg.m_combo.m_hWnd));
         box = BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(selected, CB_ERR);
     EXPECT_EQ(box, "typed");
 }
