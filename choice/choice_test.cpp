@@ -178,6 +178,33 @@ TEST(Choice, GroupBoxesFrameTheirControlsWithTheirTitles)
     EXPECT_TRUE(framedClickReached);
 }
 
+// The dialog with the members that its exchange fills, as a test reads them.
+class CChoiceTestDlg : public CChoiceDlg {
+public:
+    using CChoiceDlg::m_bBio;
+    using CChoiceDlg::m_bHis;
+    using CChoiceDlg::m_bMath;
+    using CChoiceDlg::m_bPhys;
+    using CChoiceDlg::m_strScore;
+};
+
+TEST(Choice, OkReadsEveryCheckBoxAndTheScoreBackIntoTheMembers)
+{
+    CChoiceTestDlg dlg;
+    const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
+        Click(dlg, IDC_CLASS_MATH);  // Math, His and Bio
+        Click(dlg, IDC_SUBJ_PHYS);
+        Click(dlg, IDC_SUBJ_BIO);
+        QTest::keyClick(ControlOf<QLineEdit>(dlg, IDC_SCORE), Qt::Key_End);
+        QTest::keyClicks(ControlOf<QLineEdit>(dlg, IDC_SCORE), "!");
+        QTest::mouseClick(testing_support::ButtonNamed(dialog, "OK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ((std::vector<int>{dlg.m_bMath, dlg.m_bHis, dlg.m_bPhys, dlg.m_bBio}),
+              (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(dlg.m_strScore, "85 ball!");
+}
+
 TEST(Choice, EndsEveryWay)
 {
     dialog_program_checks::ExpectEveryWayEndsIt<CChoiceDlg>();
