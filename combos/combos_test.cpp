@@ -19,6 +19,7 @@
 #include "shell/testing/dialog_program_checks.h"
 
 using dialog_program_checks::WhileUp;
+using testing_support::ChooseFromTheList;
 using testing_support::TypeText;
 using testing_support::WaitFor;
 using testing_support::WhenModal;
@@ -45,26 +46,6 @@ QLineEdit* BoxOf(QWidget* dialog)
         if (!qobject_cast<QComboBox*>(edit->parentWidget())) return edit;
     }
     return nullptr;
-}
-
-// Clicks the combo box's arrow and then the item in the list that drops down.
-void ChooseFromTheList(QComboBox* combo, int row)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = combo->isEditable();
-    option.subControls = QStyle::SC_All;
-    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                       QStyle::SC_ComboBoxArrow, combo);
-    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
-    QAbstractItemView* list = combo->view();
-    EXPECT_TRUE(WaitFor([list] { return list->isVisible(); })) << "the list drops down";
-    // The list ignores a release that comes as quickly as the second click of a double click.
-    QTest::qWait(QApplication::doubleClickInterval() + 20);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_TRUE(WaitFor([list] { return !list->isVisible(); })) << "and goes up again";
 }
 
 TEST(Combos, StartsShowingTheFirstNameWithTheBoxEmpty)
