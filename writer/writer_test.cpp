@@ -65,7 +65,7 @@ TEST_F(Writer, TypingMarksTheDocumentModifiedAndSavingClearsIt)
     EXPECT_EQ(Caption(), "saved - Writer");
 }
 
-TEST_F(Writer, EachTypedCharacterShowsOnTheScreenAtOnce)
+TEST_F(Writer, TheScreenShowsEachTypedCharacterAndEachDocumentMadeOrOpenedAtOnce)
 {
     ASSERT_TRUE(Start());
     for (const char* typed : {"a", "b", "Я"}) {
@@ -73,6 +73,15 @@ TEST_F(Writer, EachTypedCharacterShowsOnTheScreenAtOnce)
         EXPECT_EQ(drawn_text::StaleOnScreen(ViewClient()), "") << typed;
     }
     EXPECT_EQ(Text(), "ab\xDF");
+    const auto saveAnswer = WhenFileDialogChoose("shown");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(drawn_text::StaleOnScreen(ViewClient()), "") << "after New";
+    const auto openAnswer = WhenFileDialogChoose("shown");
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "ab\xDF");
+    EXPECT_EQ(drawn_text::StaleOnScreen(ViewClient()), "") << "after Open";
 }
 
 TEST_F(Writer, EachCommandThatWouldLoseAChangeAsksAndDoesWhatTheAnswerSays)
