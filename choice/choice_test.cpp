@@ -14,8 +14,10 @@
 #include "platform/ui/qt/window_bridge.h"
 #include "shell/testing/dialog_program_checks.h"
 
+using dialog_program_checks::CheckedOf;
+using dialog_program_checks::Click;
 using dialog_program_checks::ControlOf;
-using testing_support::WhenModal;
+using dialog_program_checks::WhileUp;
 
 namespace {
 constexpr int kClasses[] = {IDC_CLASS_MATH, IDC_CLASS_GUM, IDC_CLASS_INF, IDC_CLASS_BIO};
@@ -30,28 +32,8 @@ struct Seen {
 
 Seen Look(CChoiceDlg& dlg)
 {
-    Seen seen;
-    for (int id : kClasses)
-        seen.classes.push_back(ControlOf<QAbstractButton>(dlg, id)->isChecked());
-    for (int id : kSubjects)
-        seen.subjects.push_back(ControlOf<QAbstractButton>(dlg, id)->isChecked());
-    seen.score = ControlOf<QLineEdit>(dlg, IDC_SCORE)->text();
-    return seen;
-}
-
-void Click(CChoiceDlg& dlg, int id)
-{
-    QTest::mouseClick(ControlOf<QAbstractButton>(dlg, id), Qt::LeftButton);
-}
-
-// Runs steps on the dialog while it is up, then closes it.
-void WhileUp(CChoiceDlg& dlg, const std::function<void()>& steps)
-{
-    const auto modalAnswer = WhenModal([&steps](QWidget* dialog) {
-        steps();
-        dialog->close();
-    });
-    dlg.DoModal();
+    return {CheckedOf(dlg, kClasses), CheckedOf(dlg, kSubjects),
+            ControlOf<QLineEdit>(dlg, IDC_SCORE)->text()};
 }
 
 std::vector<bool> OnlyClass(std::size_t index)
@@ -76,7 +58,7 @@ TEST(Choice, EachClassSetsItsPatternAndScoreAndSelectsItselfAlone)
     CChoiceDlg dlg;
     Seen atStart;
     std::vector<Seen> seen;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         atStart = Look(dlg);
         for (int id : kClasses) {
             Click(dlg, id);
@@ -98,7 +80,7 @@ TEST(Choice, ClickingTheSelectedClassAgainRestoresItsPatternAfterToggling)
 {
     CChoiceDlg dlg;
     Seen toggled, restored;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         Click(dlg, IDC_CLASS_GUM);
         for (int id : kSubjects)
             Click(dlg, id);
@@ -117,7 +99,7 @@ TEST(Choice, TypedTextIsReplacedAndBioAfterMathChangesOnlyTheScore)
 {
     CChoiceDlg dlg;
     Seen math, bio;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         QTest::keyClicks(ControlOf<QLineEdit>(dlg, IDC_SCORE), "typed");
         Click(dlg, IDC_CLASS_MATH);
         math = Look(dlg);
@@ -159,7 +141,7 @@ TEST(Choice, EveryClassIsChosenWithTheKeyboardAlone)
     };
     CChoiceDlg dlg;
     std::vector<std::pair<int, Seen>> seen;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         for (const Step& step : steps) {
             QTest::keyClick(QApplication::focusWidget(), step.key);
             seen.emplace_back(WindowBridge::Of(QApplication::focusWidget())->id(), Look(dlg));
@@ -182,8 +164,7 @@ TEST(Choice, GroupBoxesFrameTheirControlsWithTheirTitles)
     CChoiceDlg dlg;
     QStringList titles;
     bool framedClickReached = false;
-    WhileUp(dlg, [&] {
-        QWidget* dialog = qt_bridge::WidgetOf(dlg.m_hWnd);
+    WhileUp(dlg, [&](QWidget* dialog) {
         for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
             titles << box->title();
         // "Subj" is made after its check boxes, over them: a click on a box still reaches it.
@@ -195,6 +176,33 @@ TEST(Choice, GroupBoxesFrameTheirControlsWithTheirTitles)
     });
     EXPECT_EQ(titles, QStringList({"Class", "Subj"}));
     EXPECT_TRUE(framedClickReached);
+}
+
+// The dialog with the members that its exchange fills, as a test reads them.
+class CChoiceTestDlg : public CChoiceDlg {
+public:
+    using CChoiceDlg::m_bBio;
+    using CChoiceDlg::m_bHis;
+    using CChoiceDlg::m_bMath;
+    using CChoiceDlg::m_bPhys;
+    using CChoiceDlg::m_strScore;
+};
+
+TEST(Choice, OkReadsEveryCheckBoxAndTheScoreBackIntoTheMembers)
+{
+    CChoiceTestDlg dlg;
+    const auto modalAnswer = testing_support::WhenModal([&](QWidget* dialog) {
+        Click(dlg, IDC_CLASS_MATH);  // Math, His and Bio
+        Click(dlg, IDC_SUBJ_PHYS);
+        Click(dlg, IDC_SUBJ_BIO);
+        QTest::keyClick(ControlOf<QLineEdit>(dlg, IDC_SCORE), Qt::Key_End);
+        QTest::keyClicks(ControlOf<QLineEdit>(dlg, IDC_SCORE), "!");
+        QTest::mouseClick(testing_support::ButtonNamed(dialog, "OK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ((std::vector<int>{dlg.m_bMath, dlg.m_bHis, dlg.m_bPhys, dlg.m_bBio}),
+              (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(dlg.m_strScore, "85 ball!");
 }
 
 TEST(Choice, EndsEveryWay)

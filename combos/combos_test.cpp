@@ -18,6 +18,8 @@
 #include "platform/testing/widgets.h"
 #include "shell/testing/dialog_program_checks.h"
 
+using dialog_program_checks::WhileUp;
+using testing_support::ChooseFromTheList;
 using testing_support::TypeText;
 using testing_support::WaitFor;
 using testing_support::WhenModal;
@@ -46,26 +48,6 @@ QLineEdit* BoxOf(QWidget* dialog)
     return nullptr;
 }
 
-// Clicks the combo box's arrow and then the item in the list that drops down.
-void ChooseFromTheList(QComboBox* combo, int row)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = combo->isEditable();
-    option.subControls = QStyle::SC_All;
-    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                       QStyle::SC_ComboBoxArrow, combo);
-    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
-    QAbstractItemView* list = combo->view();
-    EXPECT_TRUE(WaitFor([list] { return list->isVisible(); })) << "the list drops down";
-    // The list ignores a release that comes as quickly as the second click of a double click.
-    QTest::qWait(QApplication::doubleClickInterval() + 20);
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_TRUE(WaitFor([list] { return !list->isVisible(); })) << "and goes up again";
-}
-
 TEST(Combos, StartsShowingTheFirstNameWithTheBoxEmpty)
 {
     CCombosTestDlg dlg;
@@ -73,15 +55,13 @@ TEST(Combos, StartsShowingTheFirstNameWithTheBoxEmpty)
     QString shown;
     QString box = "unread";
     int selected = CB_ERR;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         for (int row = 0; row < ComboOf(dialog)->count(); ++row)
             items << ComboOf(dialog)->itemText(row);
         shown = ComboOf(dialog)->currentText();
         box = BoxOf(dialog)->text();
         selected = dlg.m_combo.GetCurSel();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(items, QStringList({kFirst, kSecond}));
     EXPECT_EQ(shown, kFirst);
     EXPECT_EQ(selected, 0);
@@ -92,15 +72,13 @@ TEST(Combos, ChoosingFromTheListShowsTheItemAndTheNextChoiceReplacesIt)
 {
     CCombosTestDlg dlg;
     QStringList shown;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QTest::keyClicks(BoxOf(dialog), "typed");
         ChooseFromTheList(ComboOf(dialog), 1);
         shown << BoxOf(dialog)->text();
         ChooseFromTheList(ComboOf(dialog), 0);
         shown << BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(shown, QStringList({kSecond, kFirst}));
     EXPECT_EQ(dlg.m_strSelected, CString("Горбунов Л.С."_cp1251));
 }
@@ -109,7 +87,7 @@ TEST(Combos, ArrowKeysInTheComboBoxChangeTheSelectionToo)
 {
     CCombosTestDlg dlg;
     QStringList shown;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QComboBox* combo = ComboOf(dialog);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
@@ -117,9 +95,7 @@ TEST(Combos, ArrowKeysInTheComboBoxChangeTheSelectionToo)
         QTest::keyClicks(BoxOf(dialog), " typed");
         QTest::keyClick(combo, Qt::Key_Up);
         shown << BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(shown, QStringList({kSecond, kFirst}));
 }
 
@@ -128,7 +104,7 @@ TEST(Combos, TypingIntoTheComboBoxLeavesTheBox)
     CCombosTestDlg dlg;
     QString combo;
     QString box;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         ChooseFromTheList(ComboOf(dialog), 1);
         ComboOf(dialog)->setFocus();
         QTest::keyClicks(ComboOf(dialog), " and more");
@@ -138,9 +114,7 @@ TEST(Combos, TypingIntoTheComboBoxLeavesTheBox)
         BoxOf(dialog)->setFocus();
         combo = ComboOf(dialog)->currentText();
         box = BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(combo, kFirst);
     EXPECT_EQ(box, kSecond);
 }
@@ -150,7 +124,7 @@ TEST(Combos, SelectionChangeWithNothingSelectedLeavesTheBox)
     CCombosTestDlg dlg;
     int selected = 0;
     QString box;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QTest::keyClicks(BoxOf(dialog), "typed");
         ComboOf(dialog)->setFocus();
         QTest::keyClicks(ComboOf(dialog), "x");
@@ -159,9 +133,7 @@ TEST(Combos, SelectionChangeWithNothingSelectedLeavesTheBox)
         dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COMBO1, CBN_SELCHANGE),
                         reinterpret_cast<LPARAM>(dlg.m_combo.m_hWnd));
         box = BoxOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(selected, CB_ERR);
     EXPECT_EQ(box, "typed");
 }

@@ -23,8 +23,10 @@
 #include "shell/testing/dialog_program_checks.h"
 
 namespace fs = std::filesystem;
+using dialog_program_checks::Click;
 using dialog_program_checks::ControlOf;
 using dialog_program_checks::TextOf;
+using dialog_program_checks::WhileUp;
 using testing_support::WhenModal;
 
 namespace {
@@ -51,24 +53,11 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    static void Press(CFilerDlg& dlg)
-    {
-        QTest::mouseClick(ControlOf<QPushButton>(dlg, IDC_READ_WRITE), Qt::LeftButton);
-    }
+    static void Press(CFilerDlg& dlg) { Click(dlg, IDC_READ_WRITE); }
 
     static void Type(CFilerDlg& dlg, int id, const char* utf8)
     {
         testing_support::TypeText(ControlOf<QLineEdit>(dlg, id), QString::fromUtf8(utf8));
-    }
-
-    // Runs steps on the dialog while it is up, then closes it.
-    static void WhileUp(CFilerDlg& dlg, const std::function<void()>& steps)
-    {
-        const auto modalAnswer = WhenModal([&steps](QWidget* dialog) {
-            steps();
-            dialog->close();
-        });
-        dlg.DoModal();
     }
 
     fs::path m_previous;
@@ -82,7 +71,7 @@ TEST_F(FilerTest, PressWritesTheStartTextAndAppendsItReversedEachTime)
     CString atStart, afterFirst, afterSecond, firstBox;
     std::string fileAfterFirst;
     int shownFrom = -1;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         atStart = TextOf(dlg, IDC_EDIT_READ);
         shownFrom = ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE)->cursorPosition();
         Press(dlg);
@@ -107,7 +96,7 @@ TEST_F(FilerTest, TypedTextStaysInFrontAndTheFirstBoxIsWhatIsWritten)
 {
     CFilerDlg dlg;
     CString shown;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE)->clear();
         Type(dlg, IDC_EDIT_WRITE, "Привет, data");
         Type(dlg, IDC_EDIT_READ, "мой ");
@@ -124,7 +113,7 @@ TEST_F(FilerTest, AnEmptyFirstBoxLeavesAnEmptyFileAndALongerFileIsEmptiedFirst)
     CFilerDlg dlg;
     CString afterEmpty, afterShort;
     std::uintmax_t emptySize = 1;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE)->clear();
         Type(dlg, IDC_EDIT_READ, "kept");
         Press(dlg);

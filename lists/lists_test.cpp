@@ -12,7 +12,7 @@
 #include "platform/testing/modal.h"
 #include "shell/testing/dialog_program_checks.h"
 
-using testing_support::WhenModal;
+using dialog_program_checks::WhileUp;
 
 namespace {
 const QString kFirst = QString::fromUtf8("Горбунов Л.С.");
@@ -53,14 +53,12 @@ TEST(Lists, StartsWithTheTwoNamesInOrderNoneSelectedAndAnEmptyBox)
     QStringList items;
     int selected = 0;
     QString box = "unread";
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         for (int row = 0; row < ListOf(dialog)->count(); ++row)
             items << ListOf(dialog)->item(row)->text();
         selected = dlg.m_list.GetCurSel();
         box = EditOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(items, QStringList({kFirst, kSecond}));
     EXPECT_EQ(selected, LB_ERR);
     EXPECT_EQ(box, "");
@@ -71,15 +69,13 @@ TEST(Lists, SingleClickSelectsALineAndLeavesTheBox)
     CListsTestDlg dlg;
     int selected = LB_ERR;
     QString box;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QTest::keyClicks(EditOf(dialog), "typed");
         QTest::mouseClick(ListOf(dialog)->viewport(), Qt::LeftButton, {},
                           RowCentre(ListOf(dialog), 1));
         selected = dlg.m_list.GetCurSel();
         box = EditOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(box, "typed");
 }
@@ -88,7 +84,7 @@ TEST(Lists, DoubleClickCopiesTheLineReplacingWhatTheBoxHeld)
 {
     CListsTestDlg dlg;
     QStringList shown;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QListWidget* list = ListOf(dialog);
         QTest::keyClicks(EditOf(dialog), "typed");
         DoubleClick(list, RowCentre(list, 0));
@@ -98,9 +94,7 @@ TEST(Lists, DoubleClickCopiesTheLineReplacingWhatTheBoxHeld)
         QTest::keyClicks(EditOf(dialog), " and more");
         DoubleClick(list, RowCentre(list, 1));
         shown << EditOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(shown, QStringList({kFirst, kSecond, kSecond}));
     EXPECT_EQ(dlg.m_strSelected, CString("Зимина О.Р."_cp1251));
     EXPECT_EQ(dlg.m_strSelected.GetLength(), 11);
@@ -111,7 +105,7 @@ TEST(Lists, DoubleClickWithNothingSelectedLeavesTheBox)
     CListsTestDlg dlg;
     QString box;
     int selected = 0;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QListWidget* list = ListOf(dialog);
         QTest::keyClicks(EditOf(dialog), "typed");
         const QPoint belowTheItems(list->viewport()->width() / 2, list->viewport()->height() - 3);
@@ -119,9 +113,7 @@ TEST(Lists, DoubleClickWithNothingSelectedLeavesTheBox)
         DoubleClick(list, belowTheItems);
         selected = dlg.m_list.GetCurSel();
         box = EditOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(selected, LB_ERR);
     EXPECT_EQ(box, "typed");
 }

@@ -11,42 +11,28 @@
 #include "platform/core/code_page.h"
 #include "shell/testing/dialog_program_checks.h"
 
+using dialog_program_checks::Click;
 using dialog_program_checks::ControlOf;
-using dialog_program_checks::TextOf;
-using testing_support::WhenModal;
+using dialog_program_checks::Look;
+using dialog_program_checks::Seen;
+using dialog_program_checks::WhileUp;
 
 namespace {
 constexpr int kFlags[] = {IDC_FLAG1, IDC_FLAG2, IDC_FLAG3};
-
-struct Seen {
-    std::vector<bool> checked;
-    CString text;
-};
-
-Seen Look(CMapsDlg& dlg)
-{
-    Seen seen;
-    for (int id : kFlags)
-        seen.checked.push_back(ControlOf<QAbstractButton>(dlg, id)->isChecked());
-    seen.text = TextOf(dlg, IDC_EDIT1);
-    return seen;
-}
 
 // Runs clicks on the check boxes (typing into the edit box before each), looking after each.
 std::vector<Seen> ClickInTurn(std::initializer_list<int> ids, const char* typed = "")
 {
     CMapsDlg dlg;
     std::vector<Seen> seen;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
-        seen.push_back(Look(dlg));
+    WhileUp(dlg, [&](QWidget*) {
+        seen.push_back(Look(dlg, kFlags, IDC_EDIT1));
         for (int id : ids) {
             QTest::keyClicks(ControlOf<QLineEdit>(dlg, IDC_EDIT1), typed);
-            QTest::mouseClick(ControlOf<QAbstractButton>(dlg, id), Qt::LeftButton);
-            seen.push_back(Look(dlg));
+            Click(dlg, id);
+            seen.push_back(Look(dlg, kFlags, IDC_EDIT1));
         }
-        dialog->close();
     });
-    dlg.DoModal();
     return seen;
 }
 

@@ -13,55 +13,41 @@
 #include "radios/resource.h"
 #include "shell/testing/dialog_program_checks.h"
 
+using dialog_program_checks::Click;
 using dialog_program_checks::ControlOf;
-using dialog_program_checks::TextOf;
+using dialog_program_checks::Seen;
+using dialog_program_checks::WhileUp;
 using testing_support::WhenModal;
 
 namespace {
 constexpr int kRadios[] = {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3};
 
 // Which radio buttons are selected and what the edit box shows, after one step.
-struct Seen {
-    std::vector<bool> selected;
-    CString text;
-};
-
 Seen Look(CRadiosDlg& dlg)
 {
-    Seen seen;
-    for (int id : kRadios)
-        seen.selected.push_back(ControlOf<QAbstractButton>(dlg, id)->isChecked());
-    seen.text = TextOf(dlg, IDC_EDIT1);
-    return seen;
-}
-
-void Click(CRadiosDlg& dlg, int id)
-{
-    QTest::mouseClick(ControlOf<QAbstractButton>(dlg, id), Qt::LeftButton);
+    return dialog_program_checks::Look(dlg, kRadios, IDC_EDIT1);
 }
 
 TEST(Radios, EachRadioButtonSelectsItselfAloneAndNamesItselfWithTwoSpaces)
 {
     CRadiosDlg dlg;
     std::vector<Seen> seen;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget*) {
         seen.push_back(Look(dlg));
         for (int id : {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3}) {
             Click(dlg, id);
             seen.push_back(Look(dlg));
         }
-        dialog->close();
     });
-    dlg.DoModal();
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0].selected, std::vector<bool>({false, false, false}));
+    EXPECT_EQ(seen[0].checked, std::vector<bool>({false, false, false}));
     EXPECT_EQ(seen[0].text, "");
     const CString texts[] = {"Выбран  1 переключатель"_cp1251, "Выбран  2 переключатель"_cp1251,
                              "Выбран  3 переключатель"_cp1251};
     for (std::size_t i = 0; i < 3; ++i) {
         std::vector<bool> only(3, false);
         only[i] = true;
-        EXPECT_EQ(seen[i + 1].selected, only) << "after Radio" << i + 1;
+        EXPECT_EQ(seen[i + 1].checked, only) << "after Radio" << i + 1;
         EXPECT_EQ(seen[i + 1].text, texts[i]);
         EXPECT_EQ(seen[i + 1].text.GetLength(), 23);
     }
@@ -72,17 +58,15 @@ TEST(Radios, ClickingTheSelectedButtonAgainReplacesTypedText)
     CRadiosDlg dlg;
     QString shown;
     Seen after;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget*) {
         Click(dlg, IDC_RADIO2);
         auto* edit = ControlOf<QLineEdit>(dlg, IDC_EDIT1);
         QTest::keyClicks(edit, " typed");
         Click(dlg, IDC_RADIO2);
         after = Look(dlg);
         shown = edit->text();
-        dialog->close();
     });
-    dlg.DoModal();
-    EXPECT_EQ(after.selected, std::vector<bool>({false, true, false}));
+    EXPECT_EQ(after.checked, std::vector<bool>({false, true, false}));
     EXPECT_EQ(shown, QString::fromUtf8("Выбран  2 переключатель")) << "nothing is appended";
 }
 
@@ -120,7 +104,7 @@ TEST(Radios, EveryRadioButtonIsChosenWithTheKeyboardAlone)
         std::vector<bool> chosen(3, false);
         if (steps[i].chosen > 0) chosen[static_cast<std::size_t>(steps[i].chosen - 1)] = true;
         EXPECT_EQ(seen[i].first, steps[i].focus) << "step " << i;
-        EXPECT_EQ(seen[i].second.selected, chosen) << "step " << i;
+        EXPECT_EQ(seen[i].second.checked, chosen) << "step " << i;
         EXPECT_EQ(seen[i].second.text, texts[steps[i].chosen]) << "step " << i;
     }
 }

@@ -7,6 +7,7 @@
 #include "serializer/serializerdoc.h"
 #include "serializer/serializerview.h"
 #include "shell/testing/document_program_fixture.h"
+#include "shell/testing/drawn_text.h"
 
 namespace {
 // "Привет" in code page 1251.
@@ -169,7 +170,11 @@ TEST_F(Serializer, TheRecordDrawsItsTextAtTheTopLeftCornerOfTheView)
 {
     ASSERT_TRUE(Start());
     const QImage empty = ViewClient()->grab().toImage();
-    Type("WWW");
+    // Each character shows on the screen as it is typed.
+    for (int typedCount = 1; typedCount <= 3; ++typedCount) {
+        Type("W");
+        EXPECT_EQ(drawn_text::StaleOnScreen(ViewClient()), "") << typedCount;
+    }
     const QImage typed = ViewClient()->grab().toImage();
     // Ink only near the top-left corner: the text starts at (0, 0).
     int left = typed.width(), top = typed.height();

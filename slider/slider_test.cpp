@@ -12,8 +12,8 @@
 #include "slider/slider.h"
 #include "slider/sliderdlg.h"
 
+using dialog_program_checks::WhileUp;
 using testing_support::ThumbOf;
-using testing_support::WhenModal;
 
 namespace {
 class CSliderTestDlg : public CSliderDlg {
@@ -53,14 +53,12 @@ TEST(Slider, StartsWithTheThumbAtOneAndTheBoxSayingSo)
     int low = 0;
     int high = 0;
     QString box;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         thumb = SliderOf(dialog)->value();
         low = dlg.m_slider.GetRangeMin();
         high = dlg.m_slider.GetRangeMax();
         box = EditOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(thumb, 1);
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 100);
@@ -74,16 +72,14 @@ TEST(Slider, ReleasingADraggedThumbShowsItsPositionButTheDragItselfChangesNothin
     QString afterRight;
     QString duringLeft;
     QString afterLeft;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QSlider* slider = SliderOf(dialog);
         QTest::keyClicks(EditOf(dialog), "typed");
         duringRight = DragThumbTo(slider, slider->width() + 20, EditOf(dialog));
         afterRight = EditOf(dialog)->text();
         duringLeft = DragThumbTo(slider, -20, EditOf(dialog));
         afterLeft = EditOf(dialog)->text();
-        dialog->close();
     });
-    dlg.DoModal();
     // A text set by the program leaves the caret at its start, so the typing goes in front.
     EXPECT_EQ(duringRight, "typed1 typed1 typed1 typed1 ");
     EXPECT_EQ(afterRight, "100");
@@ -118,16 +114,14 @@ TEST(Slider, KeysAndClicksOnTheChannelMoveTheThumbAndLeaveTheBox)
     };
     CSliderTestDlg dlg;
     std::vector<std::pair<int, QString>> seen;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         QSlider* slider = SliderOf(dialog);
         slider->setFocus();
         for (const Move& move : moves) {
             move.act(slider);
             seen.emplace_back(dlg.m_slider.GetPos(), EditOf(dialog)->text());
         }
-        dialog->close();
     });
-    dlg.DoModal();
     ASSERT_EQ(seen.size(), std::size(moves));
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].first, moves[i].thumb) << moves[i].what;

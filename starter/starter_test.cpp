@@ -11,9 +11,11 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/menu.h"
+#include "shell/testing/dialog_program_checks.h"
 #include "starter/starter.h"
 #include "starter/starterdlg.h"
 
+using dialog_program_checks::WhileUp;
 using testing_support::ButtonNamed;
 using testing_support::WhenModal;
 
@@ -56,16 +58,14 @@ TEST(Starter, ButtonReplacesTypedTextAndPressingAgainChangesNothing)
 {
     CStarterDlg dlg;
     QStringList shown;
-    const auto modalAnswer = WhenModal([&shown](QWidget* dialog) {
+    WhileUp(dlg, [&shown](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         QTest::keyClicks(edit, "typed by the user");
         QTest::mouseClick(ButtonNamed(dialog, "Button1"), Qt::LeftButton);
         shown << edit->text();
         QTest::mouseClick(ButtonNamed(dialog, "Button1"), Qt::LeftButton);
         shown << edit->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(shown, QStringList({kDialogText, kDialogText}));
     EXPECT_EQ(CString("Диалоговое окно!"_cp1251).GetLength(), 16);
 }
@@ -103,7 +103,7 @@ TEST(Starter, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
     UINT separatorState = 0;
     AboutSeen seen;
     QString textAfter;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         CMenu* menu = dlg.GetSystemMenu(FALSE);
         const UINT count = menu->GetMenuItemCount();
         separatorState = menu->GetMenuState(count - 2, MF_BYPOSITION);
@@ -112,9 +112,7 @@ TEST(Starter, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
         const auto aboutAnswer = AnswerAboutBox(dialog, seen);
         dlg.SendMessage(WM_SYSCOMMAND, menu->GetMenuItemID(static_cast<int>(count - 1)), 0);
         textAfter = dialog->findChild<QLineEdit*>()->text();
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_TRUE(separatorState & MF_SEPARATOR);
     EXPECT_EQ(lastItem, "&About Starter...");
     EXPECT_EQ(seen.caption, "About Starter");
@@ -128,16 +126,14 @@ TEST(Starter, SystemCommandsWithTheLowBitsSetOpenTheAboutBoxToo)
 {
     CStarterDlg dlg;
     int opened = 0;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+    WhileUp(dlg, [&](QWidget* dialog) {
         for (UINT id = 0x0011; id <= 0x001F; ++id) {
             AboutSeen seen;
             const auto aboutAnswer = AnswerAboutBox(dialog, seen);
             dlg.SendMessage(WM_SYSCOMMAND, id, 0);
             if (seen.caption == "About Starter") ++opened;
         }
-        dialog->close();
     });
-    dlg.DoModal();
     EXPECT_EQ(opened, 15);
 }
 

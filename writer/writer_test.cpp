@@ -14,6 +14,7 @@
 #include "platform/core/testing/scratch_folder.h"
 #include "platform/ui/testing/trace_capture.h"
 #include "shell/testing/document_program_fixture.h"
+#include "shell/testing/drawn_text.h"
 #include "writer/writerdoc.h"
 #include "writer/writerview.h"
 
@@ -62,6 +63,25 @@ TEST_F(Writer, TypingMarksTheDocumentModifiedAndSavingClearsIt)
     EXPECT_FALSE(AskedDuring([&] { Choose("&Open...\tCtrl+O"); }));
     EXPECT_EQ(Text(), "a");
     EXPECT_EQ(Caption(), "saved - Writer");
+}
+
+TEST_F(Writer, TheScreenShowsEachTypedCharacterAndEachDocumentMadeOrOpenedAtOnce)
+{
+    ASSERT_TRUE(Start());
+    for (const char* typed : {"a", "b", "Я"}) {
+        Type(QString::fromUtf8(typed));
+        EXPECT_EQ(drawn_text::StaleOnScreen(ViewClient()), "") << typed;
+    }
+    EXPECT_EQ(Text(), "ab\xDF");
+    const auto saveAnswer = WhenFileDialogChoose("shown");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(drawn_text::StaleOnScreen(ViewClient()), "") << "after New";
+    const auto openAnswer = WhenFileDialogChoose("shown");
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "ab\xDF");
+    EXPECT_EQ(drawn_text::StaleOnScreen(ViewClient()), "") << "after Open";
 }
 
 TEST_F(Writer, EachCommandThatWouldLoseAChangeAsksAndDoesWhatTheAnswerSays)

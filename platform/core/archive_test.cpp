@@ -168,6 +168,12 @@ TEST_F(ArchiveTest, WideStringsAreConvertedToTheCodePageWithAQuestionMarkForWhat
         {"a character the code page lacks", u"a\u2713b", "a?b"},
         {"a pair of surrogates is one character", u"x\U0001F600y", "x?y"},
         {"a lone surrogate", std::u16string(u"x") + char16_t(0xD800) + u"y", "x?y"},
+        // Each bound of the two halves: only a high one followed by a low one is a pair.
+        {"the highest high half and the lowest low one", {0xDBFF, 0xDC00}, "?"},
+        {"the highest low half after a high one", {0xD800, 0xDFFF}, "?"},
+        {"a low half first", {0xDC00, 0xDC00}, "??"},
+        {"no low half after a high one", {0xD800, 0xE000}, "??"},
+        {"a high half after one", {0xD800, 0xD800, u'z'}, "??z"},
         {"zero", std::u16string(2, u'\0'), std::string(2, '\0')},
         {"255 and more", std::u16string(300, u'Ж'), std::string(300, '\xC6')},
     };

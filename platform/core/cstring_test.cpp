@@ -57,6 +57,37 @@ TEST(CString, PiecesAndSearch)
     EXPECT_EQ(s.Find('x'), -1);
     CString upper = "Set.Png";
     EXPECT_EQ(upper.MakeUpper(), "SET.PNG");
+
+    // The ends of each range.
+    const CString dotted = "a.b.c";
+    EXPECT_EQ(dotted.ReverseFind('.'), 3) << "the last one";
+    EXPECT_EQ(dotted.Find('a'), 0);
+    EXPECT_EQ(dotted.Find('.', 1), 1) << "from the start given, itself included";
+    EXPECT_EQ(dotted.Find('.', 2), 3);
+    EXPECT_EQ(dotted.Find('c', 5), -1);
+    EXPECT_EQ(dotted.Find('a', -1), -1);
+    EXPECT_EQ(s.Mid(-2, 3), "set");
+    EXPECT_EQ(s.Mid(7, 1), "");
+    EXPECT_EQ(s.Right(99), "set.png");
+    CString letters = CString("azAZ@[`{") + CString("Жж"_cp1251);
+    EXPECT_EQ(CString(letters).MakeUpper(), CString("AZAZ@[`{") + CString("Жж"_cp1251));
+    EXPECT_EQ(letters.MakeLower(), CString("azaz@[`{") + CString("Жж"_cp1251))
+        << "Cyrillic keeps its case";
+}
+
+TEST(CString, CompareGivesMinusOneZeroOrOne)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"a", "c", -1}, {"c", "a", 1},    {"abc", "ab", 1}, {"ab", "abc", -1},
+        {"", "", 0},    {"\xE0", "a", 1}, {"", "a", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.a).Compare(c.b), c.order) << c.a << " " << c.b;
+    EXPECT_EQ(CString("a").Compare(nullptr), 1) << "null compares as empty";
 }
 
 TEST(CString, LoadStringReadsTheProgramsTable)

@@ -1,12 +1,16 @@
 // The test support fails the tests that go wrong in ways a test cannot see for itself: an answer
-// whose window never came, and a window left open. Each failure is meant in a test of its own,
-// run in a child process by the test after it.
+// whose window never came, a modal window that no answer waits for, and a window left open. Each
+// failure is meant in a test of its own, run in a child process by the test after it.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <utility>
 
@@ -74,7 +78,11 @@ TEST(Answers, AnAnswerThatHasGoneActsOnNoLaterWindow)
     static int acted = 0;
     EXPECT_NONFATAL_FAILURE(HoldAnAnswerThatGoes(&acted), "a modal window never came");
     QDialog later;
-    QTimer::singleShot(300, &later, &QDialog::reject);
+    // The later window stays up a while under the answer made for it.
+    const auto laterAnswer = WhenModal([](QWidget* dialog) {
+        QTest::qWait(300);
+        static_cast<QDialog*>(dialog)->reject();
+    });
     later.exec();
     EXPECT_EQ(acted, 0);
 }
@@ -90,6 +98,56 @@ TEST(Answers, AnAnswerGivenPassesAndHasActed)
     dialog.exec();
     EXPECT_TRUE(acted);
     EXPECT_TRUE(answer.Given());
+}
+
+TEST(UnansweredModals, DISABLED_AMessageBoxThatNoAnswerAwaits)
+{
+    QMessageBox box(QMessageBox::Warning, "Unawaited", "Nobody answers this box.", QMessageBox::Ok);
+    box.exec();
+}
+
+// A dialog run modally that is no modal window to Qt, as a main dialog is.
+TEST(UnansweredModals, DISABLED_ADialogRunModallyThatNoAnswerAwaits)
+{
+    QDialog dialog;
+    dialog.setWindowTitle("Main dialog");
+    const QLabel label("Still waiting", &dialog);
+    dialog.show();
+    QEventLoop run;
+    QObject::connect(&dialog, &QDialog::finished, &run, &QEventLoop::quit);
+    run.exec(QEventLoop::DialogExec);
+}
+
+// The answer that waited was for the first box: the second comes unawaited.
+TEST(UnansweredModals, DISABLED_ASecondBoxAfterTheAnsweredOne)
+{
+    const auto answer = WhenModal([](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+    QMessageBox first(QMessageBox::Question, "First", "Answered", QMessageBox::Ok);
+    first.exec();
+    QMessageBox second(QMessageBox::Question, "Second", "Not answered", QMessageBox::Ok);
+    second.exec();
+}
+
+TEST(UnansweredModals, AModalWindowThatNoAnswerAwaitsFailsTheTestAtOnceAndIsClosed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"DISABLED_AMessageBoxThatNoAnswerAwaits",
+         "\"Unawaited\" saying \"Nobody answers this box.\""},
+        {"DISABLED_ADialogRunModallyThatNoAnswerAwaits",
+         "\"Main dialog\" saying \"Still waiting\""},
+        {"DISABLED_ASecondBoxAfterTheAnsweredOne", "\"Second\" saying \"Not answered\""},
+    };
+    for (const auto& [test, window] : cases) {
+        const ChildRun run = RunAlone(QString("UnansweredModals.") + test);
+        // The failure ends the modal run, which would otherwise keep the child waiting.
+        ASSERT_TRUE(run.finished) << test << ": the modal run went on";
+        EXPECT_NE(run.exitCode, 0) << test;
+        EXPECT_TRUE(run.output.contains(
+            QByteArray("a modal window came that no answer waits for: ") + window))
+            << test << ": " << run.output.toStdString();
+        EXPECT_FALSE(run.output.contains("never came")) << test;
+        EXPECT_FALSE(run.output.contains("left a window open")) << test;
+    }
 }
 
 TEST(WindowsLeftOpen, DISABLED_ATestThatLeavesAWindowOpen)

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -20,12 +22,15 @@ struct Answer::State {
     bool given = false;
     bool expired = false;  // failed already, when its patience ran out
     bool optional = false;
+    bool forModal = false;    // waits for a modal window, not a popup menu
     std::deque<Answer> held;  // the answers its action made for what it opens
 };
 
 namespace {
 // The answer whose action runs now.
 Answer::State* g_giving = nullptr;
+// Every answer started; those gone have expired references.
+std::vector<std::weak_ptr<Answer::State>> g_started;
 
 constexpr int kPatienceMs = 5000;
 // How long a window that is up may take to become active before the action runs all the same.
@@ -77,12 +82,16 @@ void Poll(std::weak_ptr<Answer::State> weak)
 }
 
 Answer Start(std::function<QWidget*()> find, std::function<void(QWidget*)> action,
-             std::string awaited)
+             std::string awaited, bool forModal)
 {
     auto state = std::make_shared<Answer::State>();
     state->find = std::move(find);
     state->action = std::move(action);
     state->awaited = std::move(awaited);
+    state->forModal = forModal;
+    std::erase_if(g_started,
+                  [](const std::weak_ptr<Answer::State>& started) { return started.expired(); });
+    g_started.push_back(state);
     Poll(state);
     return Answer(std::move(state));
 }
@@ -144,13 +153,22 @@ Answer WhenModal(std::function<void(QWidget*)> action, QWidget* skip, std::strin
             }
             return modal && modal == skipped.data() ? nullptr : modal;
         },
-        std::move(action), std::move(awaited));
+        std::move(action), std::move(awaited), true);
 }
 
 Answer WhenPopup(std::function<void(QWidget*)> action)
 {
     return Start([] { return QApplication::activePopupWidget(); }, std::move(action),
-                 "a popup menu");
+                 "a popup menu", false);
+}
+
+bool AnAnswerAwaitsAModalWindow()
+{
+    return std::any_of(g_started.begin(), g_started.end(),
+                       [](const std::weak_ptr<Answer::State>& started) {
+                           const std::shared_ptr<Answer::State> state = started.lock();
+                           return state && state->forModal && !state->given && !state->expired;
+                       });
 }
 
 Answer& HeldByTheAnswerGiven()

@@ -50,6 +50,9 @@ Answer WhenPopup(std::function<void(QWidget*)> action);
 // too (and fails the test when it never comes).
 Answer& HeldByTheAnswerGiven();
 
+// Whether an answer held now still waits for a modal window to come.
+bool AnAnswerAwaitsAModalWindow();
+
 // Processes events until condition holds or about two seconds have passed.
 bool WaitFor(const std::function<bool()>& condition);
 

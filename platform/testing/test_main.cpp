@@ -1,6 +1,7 @@
 // The main of every test binary: a QApplication on the offscreen platform (unless the caller
 // chose another) with settings in the test folder of QStandardPaths and the desktop's data in a
-// folder of its own, then GoogleTest, with every test checked for the windows it leaves open.
+// folder of its own, then GoogleTest, with every test checked for the windows it leaves open and
+// for modal windows that no answer waits for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "platform/testing/unanswered_modals.h"
 #include "platform/testing/windows_left_open.h"
 
 int main(int argc, char** argv)
@@ -22,5 +24,6 @@ int main(int argc, char** argv)
     setenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()).constData(), 1);
     testing::InitGoogleTest(&argc, argv);
     testing_support::FailTestsThatLeaveWindowsOpen();
+    testing_support::FailModalWindowsThatNoAnswerAwaits();
     return RUN_ALL_TESTS();
 }

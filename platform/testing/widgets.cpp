@@ -1,6 +1,13 @@
 #include "platform/testing/widgets.h"
 
+#include "platform/testing/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -47,6 +54,25 @@ void TypeText(QWidget* widget, const QString& text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
     }
+}
+
+void ChooseFromTheList(QComboBox* combo, int row)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* list = combo->view();
+    EXPECT_TRUE(WaitFor([list] { return list->isVisible(); })) << "the list drops down";
+    // The list ignores a release that comes as quickly as the second click of a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(WaitFor([list] { return !list->isVisible(); })) << "and goes up again";
 }
 
 }  // namespace testing_support

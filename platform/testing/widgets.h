@@ -1,5 +1,6 @@
 #pragma once
 // Finding a dialog's widgets and typing into them the way a user does.
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRect>
@@ -11,6 +12,9 @@ namespace testing_support {
 
 // The push button of dialog whose label is text, or null.
 QPushButton* ButtonNamed(QWidget* dialog, const QString& text);
+
+// Clicks the combo box's arrow and then the item at row in the list that drops down.
+void ChooseFromTheList(QComboBox* combo, int row);
 
 // Where slider's thumb is now, in the slider's coordinates.
 QRect ThumbOf(QSlider* slider);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/cmd_target.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/wnd.h"
 
 namespace {
@@ -98,5 +100,33 @@ TEST(CommandRouting, EnablesOnlyCommandsThatSomeoneTakes)
     EXPECT_TRUE(taken.m_bEnabled);
     EXPECT_FALSE(nobody.m_bEnabled);
     EXPECT_EQ(route, "") << "asking about a command must not carry it out";
+}
+// What an update handler does to a menu item: each call changes its own part of the item's state
+// and leaves the others as they were.
+TEST(CommandRouting, AnUpdateOfAMenuItemChangesOnlyWhatItSets)
+{
+    CMenu menu;
+    menu.AppendMenu(MF_STRING, 100, "&Item");
+    CCmdUI item(&menu, 0, 1);
+    const auto state = [&menu] { return menu.GetMenuState(0, MF_BYPOSITION); };
+    const auto text = [&menu] {
+        CString shown;
+        menu.GetMenuString(0, shown, MF_BYPOSITION);
+        return shown;
+    };
+    item.SetCheck(1);
+    item.Enable(FALSE);
+    EXPECT_TRUE(state() & MF_CHECKED);
+    EXPECT_TRUE(state() & MF_GRAYED);
+    item.SetText("&Renamed");
+    EXPECT_EQ(text(), "&Renamed");
+    EXPECT_TRUE(state() & MF_CHECKED) << "the new text keeps the check";
+    EXPECT_TRUE(state() & MF_GRAYED) << "and the greying";
+    EXPECT_EQ(menu.GetMenuItemID(0), 100u);
+    item.SetCheck(0);
+    item.Enable(TRUE);
+    EXPECT_FALSE(state() & MF_CHECKED);
+    EXPECT_FALSE(state() & MF_GRAYED);
+    EXPECT_EQ(text(), "&Renamed");
 }
 }  // namespace

@@ -4,6 +4,7 @@
 // the programs' *_test.cpp files only.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "platform/testing/modal.h"
 #include "platform/testing/qstring_printing.h"
@@ -38,6 +41,44 @@ inline CString TextOf(CWnd& dlg, int nID)
     CString text;
     dlg.GetDlgItem(nID)->GetWindowText(text);
     return text;
+}
+
+// Runs the dialog modally with steps done on its window while it is up, then closes it; returns
+// what DoModal returned.
+template <typename Dlg>
+INT_PTR WhileUp(Dlg& dlg, const std::function<void(QWidget*)>& steps)
+{
+    const auto modalAnswer = testing_support::WhenModal([&steps](QWidget* dialog) {
+        steps(dialog);
+        dialog->close();
+    });
+    return dlg.DoModal();
+}
+
+// Clicks the button nID as the user does.
+inline void Click(CWnd& dlg, int nID)
+{
+    QTest::mouseClick(ControlOf<QAbstractButton>(dlg, nID), Qt::LeftButton);
+}
+
+// Whether each of the buttons ids is checked, in their order.
+inline std::vector<bool> CheckedOf(CWnd& dlg, std::span<const int> ids)
+{
+    std::vector<bool> checked;
+    for (int id : ids)
+        checked.push_back(ControlOf<QAbstractButton>(dlg, id)->isChecked());
+    return checked;
+}
+
+// What the user sees of a dialog of buttons and the text box they write to, after one step.
+struct Seen {
+    std::vector<bool> checked;
+    CString text;
+};
+
+inline Seen Look(CWnd& dlg, std::span<const int> buttons, int textID)
+{
+    return {CheckedOf(dlg, buttons), TextOf(dlg, textID)};
 }
 
 // The texts of the dialog's edit boxes, one string.

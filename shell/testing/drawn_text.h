@@ -61,6 +61,13 @@ inline std::string Difference(const QImage& a, const QImage& b)
            std::to_string(where.height());
 }
 
+// "" when the screen shows what client draws now, else how it differs: a window that was not
+// told to paint again keeps showing what it drew before.
+inline std::string StaleOnScreen(QWidget* client)
+{
+    return Difference(Shown(client), client->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 // The top-left corner of text's cell as shown on the screen now, within radius pixels of near;
 // empty is what the client showed without the text.
 inline QPoint CornerOf(const QImage& shown, const QImage& empty, const QWidget* client,

@@ -41,8 +41,16 @@ TEST_F(RecentFiles, TheNewestComesFirstEachFileOnceAndTheOldestGoesBeyondTheSize
         list.Add(path);
     EXPECT_EQ(Entries(list), (std::vector<CString>{"/e", "/d", "/c", "/a"}));
     EXPECT_EQ(list[4], "");
+    // A file added again moves to the front and is not there twice.
+    list.Add("/c");
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/c", "/e", "/d", "/a"}));
+    list.Add("/c");
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/c", "/e", "/d", "/a"}));
     list.Remove(1);
-    EXPECT_EQ(Entries(list), (std::vector<CString>{"/e", "/c", "/a"}));
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/c", "/d", "/a"}));
+    for (const int beyond : {-1, 3, 4})
+        list.Remove(beyond);
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/c", "/d", "/a"})) << "no entry at those";
 
     // What was written as it changed is what the next program reads.
     CRecentFileList next = List();
@@ -50,7 +58,23 @@ TEST_F(RecentFiles, TheNewestComesFirstEachFileOnceAndTheOldestGoesBeyondTheSize
     EXPECT_EQ(Entries(next), Entries(list));
     CRecentFileList smaller(2, "Test Company", "Recent Test");
     smaller.ReadList();
-    EXPECT_EQ(Entries(smaller), (std::vector<CString>{"/e", "/c"}));
+    EXPECT_EQ(Entries(smaller), (std::vector<CString>{"/c", "/d"}));
+}
+
+// A settings file written by hand, or by an older program, may name a file twice.
+TEST_F(RecentFiles, AFileThatTheSettingsNameTwiceIsListedOnce)
+{
+    {
+        QSettings stored("Test Company", "Recent Test");
+        for (const auto& [key, path] :
+             {std::pair{"File1", "/x"}, {"File2", "/y"}, {"File3", "/x"}, {"File4", "/y"}})
+            stored.setValue(QString("Recent File List/") + key, path);
+    }
+    CRecentFileList list = List();
+    list.ReadList();
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/x", "/y"}));
+    list.Add("/z");
+    EXPECT_EQ(Entries(list), (std::vector<CString>{"/z", "/x", "/y"}));
 }
 
 TEST_F(RecentFiles, TheMenuShowsTheEntriesInPlaceOfItsItemOrTheGreyedRecentFile)
@@ -93,6 +117,15 @@ TEST_F(RecentFiles, TheMenuShowsTheEntriesInPlaceOfItsItemOrTheGreyedRecentFile)
     update(list);
     EXPECT_EQ(texts(), (std::vector<CString>{"&Print...", "", "Recent File", "", "E&xit"}));
     EXPECT_TRUE(menu.GetMenuState(2, MF_BYPOSITION) & MF_GRAYED);
+
+    // A key or a button of an entry is enabled only while the entry is there.
+    list.Add("/tmp/one");
+    list.Add("/tmp/two");
+    for (UINT index = 0; index < 4; ++index) {
+        CCmdUI entry(ID_FILE_MRU_FILE1 + index);
+        list.UpdateMenu(&entry);
+        EXPECT_EQ(entry.m_bEnabled, index < 2) << index;
+    }
 }
 
 // Two programs of the same name at once, each with its own list on the one settings file.

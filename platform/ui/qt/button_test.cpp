@@ -8,6 +8,7 @@
 
 #include "platform/testing/modal.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/data_exchange.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/testing/button_test_dialog.h"
 #include "platform/ui/virtual_keys.h"
@@ -225,5 +226,48 @@ TEST(Buttons, AGroupBoxShowsItsTitleAndClicksGoThroughToWhatItFrames)
     EXPECT_EQ(policy, Qt::NoFocus);
     EXPECT_TRUE(clickedThrough);
     EXPECT_EQ(dlg.m_clicked, std::vector<UINT>({kRadioB2}));
+}
+// The exchange reads each kind of button's state into its member, and writes it back, in the
+// direction asked for.
+class CBoundButtonsDlg : public CButtonTestDlg {
+public:
+    int m_radioA2 = 0;
+    int m_check = 0;
+    int m_radioB1 = 0;
+    int m_manual = 0;
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        BindCheck(pDX, kRadioA2, m_radioA2);
+        BindCheck(pDX, kCheckInA, m_check);
+        BindCheck(pDX, kRadioB1, m_radioB1);
+        BindCheck(pDX, kManualCheck, m_manual);
+    }
+    std::vector<int> Members() const { return {m_radioA2, m_check, m_radioB1, m_manual}; }
+};
+
+TEST(Buttons, TheExchangeReadsEveryKindOfButtonBackAndWritesItInTheDirectionAsked)
+{
+    CBoundButtonsDlg dlg;
+    std::vector<int> read, readAgain;
+    std::vector<int> shown;
+    WhileUp(dlg, [&](QWidget*) {
+        Click(dlg, kRadioA2);
+        Click(dlg, kCheckInA);
+        dlg.UpdateData(TRUE);
+        read = dlg.Members();
+
+        dlg.m_radioA2 = 0;
+        dlg.m_check = 0;
+        dlg.m_radioB1 = 1;
+        dlg.m_manual = 1;
+        dlg.UpdateData(FALSE);
+        shown = Checked(dlg);
+        dlg.UpdateData(TRUE);
+        readAgain = dlg.Members();
+    });
+    EXPECT_EQ(read, std::vector<int>({1, 1, 0, 0}));
+    EXPECT_EQ(shown, std::vector<int>({kRadioB1, kManualCheck}));
+    EXPECT_EQ(readAgain, std::vector<int>({0, 0, 1, 1}));
 }
 }  // namespace

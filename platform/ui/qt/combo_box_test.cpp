@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/core/code_page.h"
+#include "platform/testing/widgets.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/testing/test_control_host.h"
 
@@ -80,6 +81,20 @@ TEST(ComboBox, TypingLeavesNoItemSelectedAndTheNextChoiceIsAChange)
                                               {WM_COMMAND, CBN_EDITCHANGE, 0},
                                               {WM_COMMAND, CBN_SELCHANGE, 0},
                                               {WM_COMMAND, CBN_SELCHANGE, 0}}));
+}
+
+TEST(ComboBox, ChoosingTheSelectedItemAgainIsNoChange)
+{
+    CControlHost host;
+    HostedCombo combo(host, kComboBoxClass, kDropDown, kPlace);
+    combo.control.AddString("one");
+    combo.control.AddString("two");
+    combo.control.SetCurSel(1);
+    testing_support::ChooseFromTheList(combo.widget, 1);
+    EXPECT_EQ(host.heard, std::vector<Heard>{});
+    testing_support::ChooseFromTheList(combo.widget, 0);
+    EXPECT_EQ(combo.control.GetCurSel(), 0);
+    EXPECT_EQ(host.heard, (std::vector<Heard>{{WM_COMMAND, CBN_SELCHANGE, 0}}));
 }
 
 TEST(ComboBox, EnterInTheEditPartAddsNoItem)

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <cerrno>
 #include <stdexcept>
 
@@ -69,24 +68,24 @@ protected:
 
 class GuardedHandlers : public ShownFrameTest<CFailingFrame> {
 protected:
-    // The texts of the message boxes that come up while step runs, waiting for one unless none
-    // is due; each is closed.
+    // The text of the message box that comes up while step runs, waiting for it unless none is
+    // due; it is closed, and a second one fails the test as a window nothing waits for.
     QStringList ReportsDuring(const std::function<void()>& step, bool due = true)
     {
         QStringList reports;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&reports] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                reports << box->text();
-                EXPECT_EQ(box->icon(), QMessageBox::Critical);
-                box->close();
-            }
-        });
-        watch.start(10);
+        const auto report = testing_support::WhenModal(
+                                [&reports](QWidget* modal) {
+                                    auto* box = qobject_cast<QMessageBox*>(modal);
+                                    ASSERT_NE(box, nullptr) << modal->windowTitle().toStdString();
+                                    reports << box->text();
+                                    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+                                    box->close();
+                                },
+                                nullptr, "a report")
+                                .IfItComes();
         step();
         if (due) testing_support::WaitFor([&reports] { return !reports.isEmpty(); });
         LetIdle();
-        watch.stop();
         return reports;
     }
 

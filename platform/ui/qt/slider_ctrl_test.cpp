@@ -2,8 +2,10 @@
 // on the channel send to its parent.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
@@ -79,6 +81,27 @@ TEST(TrackBar, KeysStepAsThePlatformDoesAndEndTheirTrackOnRelease)
         EXPECT_EQ(slider.control.GetPos(), c.pos) << c.key;
         EXPECT_EQ(host.heard, (std::vector<Heard>{Scroll(c.code), Scroll(TB_ENDTRACK)})) << c.key;
     }
+}
+
+// The wheel turned away from the user moves the thumb toward the lower end, a line a notch;
+// turned toward the user, toward the upper end.
+TEST(TrackBar, TheWheelStepsALineANotchAwayFromTheUserTowardTheLowerEnd)
+{
+    CControlHost host;
+    HostedSlider slider(host, kTrackBarClass, WS_TABSTOP, kPlace);
+    slider.control.SetPos(50);
+    const auto turn = [&slider](int notches) {
+        const QPointF at = ThumbOf(slider.widget).center();
+        QWheelEvent wheel(at, slider.widget->mapToGlobal(at), QPoint(), QPoint(0, notches * 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider.widget, &wheel);
+    };
+    turn(1);
+    EXPECT_EQ(slider.control.GetPos(), 49);
+    turn(-3);
+    EXPECT_EQ(slider.control.GetPos(), 52);
+    EXPECT_EQ(host.heard, (std::vector<Heard>{Scroll(TB_LINEUP), Scroll(TB_LINEDOWN),
+                                              Scroll(TB_LINEDOWN), Scroll(TB_LINEDOWN)}));
 }
 
 TEST(TrackBar, ClicksOnTheChannelPageTowardThemWithoutThumbCodes)
