@@ -205,7 +205,7 @@ TEST_F(FilerTest, TheSecondBoxGrowsPastTheUsersLimitAndAgreesWithItsMember)
 {
     CObservedFilerDlg dlg;
     int afterTwo = 0, afterThree = 0;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         auto* first = ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE);
         first->clear();
         QApplication::clipboard()->setText(QString(20000, 'x'));
@@ -227,7 +227,7 @@ TEST_F(FilerTest, AltLettersTypeNothingAndAPastedLineBreakEndsWhatIsTaken)
     CObservedFilerDlg dlg;
     CString afterAlt, afterPaste;
     std::string fileAfterAlt;
-    WhileUp(dlg, [&] {
+    WhileUp(dlg, [&](QWidget*) {
         auto* first = ControlOf<QLineEdit>(dlg, IDC_EDIT_WRITE);
         first->clear();
         QTest::keyClicks(first, "ab");
