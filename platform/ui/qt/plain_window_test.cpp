@@ -65,6 +65,7 @@ TEST_F(PlainWindows, OnlyAClassWithDoubleClicksGetsThem)
     }
     EXPECT_EQ(plain.mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
     EXPECT_EQ(withDoubleClicks.mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+    EXPECT_EQ(parent.mouse, std::vector<UINT>()) << "a child's clicks are the child's alone";
 }
 
 TEST_F(PlainWindows, EdgesLieAroundTheClientArea)

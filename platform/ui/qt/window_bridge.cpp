@@ -567,6 +567,9 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
         Send(message, wParam, lParam);
     }
     if (!alive) return true;
+    // A mouse message is the window's under the pointer alone: Qt would offer an event that the
+    // widget's own handling left unaccepted to the parent's window as well.
+    if (dynamic_cast<QMouseEvent*>(event)) event->accept();
     // Resizing and focus changes have happened already; Qt goes on with them either way.
     if (event->type() == QEvent::Resize || event->type() == QEvent::FocusIn ||
         event->type() == QEvent::FocusOut) {
