@@ -128,6 +128,8 @@ function(suite_install_program name)
     endforeach()
     set(command "${SUITE_COMMAND_PREFIX}${name}")
     set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+    set_property(GLOBAL APPEND PROPERTY SUITE_PACKAGED_TARGETS ${name} ${name}_icons
+        ${name}_manual_page)
 
     # Installed under another name, the program is copied as a file, so it is stripped here when
     # the install asks for it (cmake --install --strip, the package), as installed targets are;

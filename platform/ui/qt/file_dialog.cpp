@@ -116,7 +116,10 @@ INT_PTR CFileDialog::DoModal()
         // The question about replacing a file is asked below, in plain text.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    if (m_ofn.lpstrTitle != nullptr) dialog.setWindowTitle(qt_bridge::ToQt(m_ofn.lpstrTitle));
+    // Named here: Qt gives its default title to its own widgets only, not to the desktop's dialog.
+    dialog.setWindowTitle(m_ofn.lpstrTitle != nullptr ? qt_bridge::ToQt(m_ofn.lpstrTitle)
+                          : m_bOpenFileDialog        ? QString("Open")
+                                                     : QString("Save As"));
     LastFolder lastFolder;
     if (m_ofn.lpstrInitialDir != nullptr) {
         dialog.setDirectory(qt_bridge::ToQt(m_ofn.lpstrInitialDir));
