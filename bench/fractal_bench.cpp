@@ -53,12 +53,14 @@ BENCHMARK(FractalCompute)->Apply(WindowSizes);
 
 namespace {
 
-// A 1920 x 1080 picture, computed once, and a temporary folder for its files.
+// A 1920 x 1080 picture, computed once, and a temporary folder for its files and for the
+// desktop's list of recently used files that they enter, so that the user's stays as it is.
 struct SavedPicture {
     SavedPicture()
     {
         view.m_rect = CRect(0, 0, 1920, 1080);
         view.ComputeFractal();
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
     }
 
     CChildView view;

@@ -115,6 +115,9 @@ int main(int argc, char** argv)
 
     const scratch::ScratchFolder scratch("picture-peak");
     const std::filesystem::path& folder = scratch.Path();
+    // The pictures saved enter the desktop's list of recently used files: a list of its own,
+    // not the user's.
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
     for (const char* extension : {".bmp", ".jpg", ".gif", ".png"}) {
         const std::string path = (folder / "fractal").string() + extension;
         Measure((std::string("save as ") + extension).c_str(), pictureBytes,

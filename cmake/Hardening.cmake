@@ -1,26 +1,32 @@
-# The hardening flags that Debian builds its packages with, as dpkg-buildflags gives them with
-# every hardening feature on: fortified C library calls, stack protector, read-only relocations
-# bound at start (relro, now). Only these are taken; optimisation and debug flags stay the build
-# type's.
+# The build flags that Debian builds its packages with, taken whole from dpkg-buildflags with every
+# hardening feature on: optimisation and debug information as Debian's (they come after the build
+# type's, so they win), fortified C library calls, stack protector, read-only relocations bound
+# at start (relro, now), and the path prefix map that writes the source folder as "." into the
+# programs (the file names that diagnostics carry, the debug information), so that a build in
+# another folder gives the same bytes. dpkg-buildflags maps the folder it runs in, the source
+# folder here.
 find_program(SUITE_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
 
-# The flags of dpkg-buildflags' KIND (CPPFLAGS, CXXFLAGS, LDFLAGS) that harden the program.
-function(suite_hardening_flags kind out)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# dpkg-buildflags' KIND (CPPFLAGS, CXXFLAGS, LDFLAGS) as a list.
+function(suite_debian_build_flags kind out)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env
+        "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=+all"
         ${SUITE_DPKG_BUILDFLAGS} --get ${kind}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    list(FILTER flags INCLUDE REGEX
-        "^(-D_FORTIFY_SOURCE=|-fstack-protector|-fstack-clash-protection|-fcf-protection|-Wformat|-Werror=format-security|-Wl,-z,)")
     set(${out} ${flags} PARENT_SCOPE)
 endfunction()
 
-suite_hardening_flags(CPPFLAGS suite_hardening_cppflags)
-suite_hardening_flags(CXXFLAGS suite_hardening_cxxflags)
-suite_hardening_flags(LDFLAGS suite_hardening_ldflags)
-add_compile_options(${suite_hardening_cppflags} ${suite_hardening_cxxflags})
-add_link_options(${suite_hardening_ldflags})
-list(JOIN suite_hardening_cppflags " " shown_cppflags)
-list(JOIN suite_hardening_cxxflags " " shown_cxxflags)
-list(JOIN suite_hardening_ldflags " " shown_ldflags)
-message(STATUS "Hardening: ${shown_cppflags} ${shown_cxxflags} ${shown_ldflags}")
+suite_debian_build_flags(CPPFLAGS suite_debian_cppflags)
+suite_debian_build_flags(CXXFLAGS suite_debian_cxxflags)
+suite_debian_build_flags(LDFLAGS suite_debian_ldflags)
+if(NOT suite_debian_cxxflags MATCHES "-ffile-prefix-map=")
+    message(FATAL_ERROR "dpkg-buildflags gives no path prefix map: ${suite_debian_cxxflags}")
+endif()
+add_compile_options(${suite_debian_cppflags} ${suite_debian_cxxflags})
+add_link_options(${suite_debian_ldflags})
+list(JOIN suite_debian_cppflags " " shown_cppflags)
+list(JOIN suite_debian_cxxflags " " shown_cxxflags)
+list(JOIN suite_debian_ldflags " " shown_ldflags)
+message(STATUS "Debian's build flags: ${shown_cppflags} ${shown_cxxflags} ${shown_ldflags}")

@@ -25,6 +25,14 @@ function(suite_compressed source)
 endfunction()
 
 configure_file(${PROJECT_SOURCE_DIR}/package/changelog.in ${suite_doc_dir}/changelog @ONLY)
+# The time of the changelog's entry, as Debian's tools read it, is the time of every file the
+# package holds (SOURCE_DATE_EPOCH); without Debian's tools, the package has the time it is made.
+find_program(SUITE_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+if(SUITE_DPKG_PARSECHANGELOG)
+    execute_process(COMMAND ${SUITE_DPKG_PARSECHANGELOG} -l ${suite_doc_dir}/changelog -STimestamp
+        OUTPUT_VARIABLE SUITE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
 suite_compressed(${suite_doc_dir}/changelog)
 add_custom_target(package_documents ALL DEPENDS ${suite_doc_dir}/changelog.gz)
 

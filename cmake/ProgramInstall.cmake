@@ -15,24 +15,29 @@ set(SUITE_ICON_SIZES 16 24 32 48 64 128 256)
 # The programs that open a document: their menu entries take a file, their commands a FILE.
 set(SUITE_DOCUMENT_PROGRAMS serializer writer mouse dialog key)
 
+# The folder below the user's configuration folder where the programs keep their settings, one
+# file each: the company key that the programs' start-up names.
+set(SUITE_COMPANY_KEY "Local AppWizard-Generated Applications")
+
 # Software centres know each program by this name and the program's own.
 set(SUITE_APPSTREAM_ID_PREFIX "org.docview_suite.")
 
-# The menu entry's comment: what the program shows, in one line.
-set(suite_comment_fractal "an escape-time fractal computed on double-click into a 24-bit image, saved as BMP, JPEG, GIF or PNG")
-set(suite_comment_serializer "typed text kept in a serializable record, stored through the File commands")
-set(suite_comment_writer "typed text in a document member with the modified flag")
-set(suite_comment_mouse "left clicks and typed characters drawn from the click point, with a caret")
-set(suite_comment_key "typed text drawn centred in the view")
-set(suite_comment_dialog "a modal dialog opened from a menu command")
-set(suite_comment_filer "a dialog that writes a file and reads it back byte by byte from its end")
-set(suite_comment_starter "an edit box and a push button")
-set(suite_comment_choice "radio buttons setting check boxes")
-set(suite_comment_radios "radio buttons alone")
-set(suite_comment_maps "three check boxes")
-set(suite_comment_lists "a list box")
-set(suite_comment_slider "a track bar")
-set(suite_comment_combos "a combo box")
+# The menu entry's comment: what the user gets to see and do, in one line and in the user's own
+# words (it also follows "Shows" in the command's --help and names the manual page).
+set(suite_comment_fractal "a colourful fractal picture drawn on a double click, to be saved as BMP, JPEG, GIF or PNG")
+set(suite_comment_serializer "the text you type, which the File menu saves and opens again")
+set(suite_comment_writer "the text you type, which the File menu saves and opens again; unsaved text is never lost unasked")
+set(suite_comment_mouse "the text you type, written from where you click, with a cursor behind it")
+set(suite_comment_key "the text you type, written in the middle of the window")
+set(suite_comment_dialog "a dialog opened from the menu, whose text the window shows once you confirm it")
+set(suite_comment_filer "a dialog that writes your text into a file and reads it back from its last letter")
+set(suite_comment_starter "an edit box and a button that fills it in")
+set(suite_comment_choice "radio buttons that each choose a class and tick its subjects")
+set(suite_comment_radios "three radio buttons, and which one you picked")
+set(suite_comment_maps "three check boxes, and which one you clicked")
+set(suite_comment_lists "a list of two names, one copied out with a double click")
+set(suite_comment_slider "a slider from 1 to 100, and where you let go of it")
+set(suite_comment_combos "a drop-down list of two names, and the one you chose")
 
 # The menu entry's generic name: what kind of program it is.
 set(suite_generic_name_fractal "Fractal Viewer")
@@ -123,6 +128,8 @@ function(suite_install_program name)
     endforeach()
     set(command "${SUITE_COMMAND_PREFIX}${name}")
     set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+    set_property(GLOBAL APPEND PROPERTY SUITE_PACKAGED_TARGETS ${name} ${name}_icons
+        ${name}_manual_page)
 
     # Installed under another name, the program is copied as a file, so it is stripped here when
     # the install asks for it (cmake --install --strip, the package), as installed targets are;
@@ -201,6 +208,39 @@ The document to open at start.]])
         set(man_synopsis "")
         set(man_file_options "")
         set(man_other_arguments "Any other argument is ignored.")
+    endif()
+    # What the program keeps between runs. The frame programs remember where their file
+    # dialogs last chose a file, the document programs also the documents last used; their
+    # documents, and Fractal's pictures, enter the desktop's list of recently used files.
+    string(REPLACE "-" [[\-]] man_settings "${SUITE_COMPANY_KEY}/${command}.conf")
+    set(man_settings_file [[.SH FILES
+.TP
+.I "~/.config/@man_settings@"
+The program's settings (below \fB$XDG_CONFIG_HOME\fR when that is set): ]])
+    set(man_recently_used [[
+
+.TP
+.I ~/.local/share/recently\-used.xbel
+The desktop's list of recently used files (below \fB$XDG_DATA_HOME\fR when that is set),
+which the file dialogs and launchers of other programs offer too: ]])
+    if(name IN_LIST SUITE_DOCUMENT_PROGRAMS)
+        string(CONFIGURE "${man_settings_file}the four documents last used, which the File
+menu lists, and the folder where its file dialogs last chose a file.${man_recently_used}each
+document opened or saved is entered there.
+" man_files @ONLY)
+    elseif(name STREQUAL "fractal")
+        string(CONFIGURE "${man_settings_file}the folder where its Save dialog last chose a
+file.${man_recently_used}each picture saved is entered there.
+" man_files @ONLY)
+    elseif(name STREQUAL "filer")
+        set(man_files [[.SH FILES
+.TP
+.I data.txt
+In the folder the program was started in: the file that the text is written into and read
+back from. It holds the text's bytes and nothing else.
+]])
+    else()
+        set(man_files "")
     endif()
     set(page ${PROJECT_BINARY_DIR}/man/${command}.1)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/manual-page.1.in ${page} @ONLY)

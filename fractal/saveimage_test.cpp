@@ -13,10 +13,12 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <vector>
 
 #include "fractal/childview.h"
+#include "platform/docview/qt/desktop_recent_files.h"
 #include "platform/image/testing/failing_allocations.h"
 #include "platform/image/testing/picture_decoders.h"
 #include "platform/testing/file_dialogs.h"
@@ -196,6 +198,20 @@ TEST_F(SaveImage, WhatCannotBeSavedIsReportedWithItsStatusAndWritesNothing)
 
 // The save blocks the event loop; the wait cursor shows from its start until the loop runs
 // again. Saving nothing, as when the dialog is cancelled, shows none.
+// A picture saved is offered by the desktop's file choosers and launchers, under the program's
+// command, which starts the program without opening the picture; one not saved is not offered.
+TEST_F(SaveImage, ASavedPictureEntersTheDesktopsRecentlyUsedFilesAndOneNotSavedDoesNot)
+{
+    EXPECT_EQ(Save(4, "set"), QStringList());
+    EXPECT_EQ(Save(1, "set.txt"), QStringList("Save image failed:\n80004005"));
+    QFile list(desktop_recent_files::ListPath());
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << list.fileName().toStdString();
+    const QByteArray entries = list.readAll();
+    EXPECT_TRUE(entries.contains(QUrl::fromLocalFile(PathOf("set.png")).toEncoded()));
+    EXPECT_FALSE(entries.contains(QUrl::fromLocalFile(PathOf("set.txt")).toEncoded()));
+    EXPECT_FALSE(entries.contains("%f")) << entries.toStdString();
+}
+
 TEST_F(SaveImage, SavingShowsTheWaitCursorUntilTheEventLoopRuns)
 {
     EXPECT_EQ(Save(4, "waited"), QStringList());

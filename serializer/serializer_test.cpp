@@ -153,7 +153,8 @@ TEST_F(Serializer, ACommandLineNameThatTheCodePageCannotSpellIsRefusedAndNoOther
         const auto boxAnswer = WhenAsked("OK", &message);
         EXPECT_FALSE(Start({PathOf(name)})) << name.toStdString();
         EXPECT_TRUE(message.contains(name)) << message.toStdString();
-        EXPECT_TRUE(message.contains("cannot be used")) << message.toStdString();
+        EXPECT_TRUE(message.contains("characters that this program cannot store"))
+            << message.toStdString();
         EXPECT_EQ(app.m_pMainWnd, nullptr) << "no window is left";
         Quit();
     }

@@ -64,7 +64,8 @@ public:
     // for a file that cannot be written: ERROR_PATH_NOT_FOUND for a folder that is not there,
     // ERROR_ACCESS_DENIED for one the user may not write or a target that is a folder,
     // ERROR_DISK_FULL, ERROR_WRITE_PROTECT for a read-only file system, and the like;
-    // E_OUTOFMEMORY when a working buffer cannot be had.
+    // E_OUTOFMEMORY when a working buffer cannot be had. A picture saved enters the desktop's
+    // list of recently used files, as used by the running program.
     HRESULT Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType = std::nullopt) const;
 
     // One pixel's three bytes to and from a colour.

@@ -6,6 +6,7 @@
 
 #include "platform/core/code_page.h"
 #include "platform/core/replacing_file.h"
+#include "platform/docview/qt/desktop_recent_files.h"
 #include "platform/image/image.h"
 #include "platform/image/image_encoders.h"
 #include "platform/image/picture_sink.h"
@@ -115,8 +116,13 @@ HRESULT CImage::Save(LPCTSTR pszFileName, std::optional<ImageFileType> fileType)
         // A write that failed stops the encoder too; what the file says of it is the cause.
         if (sink.Failed()) return StatusOf(file);
         if (FAILED(hr)) return hr;
-        return sink.Flush() && file.Commit() ? S_OK : StatusOf(file);
+        if (!sink.Flush() || !file.Commit()) return StatusOf(file);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
+    // The picture saved is offered by the desktop's file choosers and launchers as a document
+    // is; a list that cannot be changed costs the save nothing.
+    desktop_recent_files::AddForThisProgram(QString::fromStdString(code_page::ToUtf8(pszFileName)),
+                                            false);
+    return S_OK;
 }

@@ -1,7 +1,7 @@
 // The main of every test binary: a QApplication on the offscreen platform (unless the caller
-// chose another) with settings in the test folder of QStandardPaths and the desktop's data in a
-// folder of its own, then GoogleTest, with every test checked for the windows it leaves open and
-// for modal windows that no answer waits for.
+// chose another) with Qt's own file dialogs, settings in the test folder of QStandardPaths and
+// the desktop's data in a folder of its own, then GoogleTest, with every test checked for the
+// windows it leaves open and for modal windows that no answer waits for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +16,9 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The tests type names into Qt's own file dialog, also where the caller chose a platform or
+    // a platform theme that offers the desktop's dialogs, which no test can drive.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     // Settings go to a folder of the tests' own, never to the user's.
     QStandardPaths::setTestModeEnabled(true);

@@ -47,8 +47,9 @@ public:
     CFileDialog(const CFileDialog&) = delete;
     CFileDialog& operator=(const CFileDialog&) = delete;
 
-    // IDOK when the user chose a file, IDCANCEL when they cancelled. A name that code page
-    // 1251 cannot spell is refused with a message, and the dialog stays open.
+    // IDOK when the user chose a file, IDCANCEL when they cancelled. The desktop's own dialog
+    // where the platform offers one, else Qt's. A name that code page 1251 cannot spell is
+    // refused with a message that names its characters, and the dialog comes up again.
     virtual INT_PTR DoModal();
 
     CString GetPathName() const { return m_ofn.lpstrFile; }

@@ -1,5 +1,6 @@
 #include "platform/docview/qt/desktop_recent_files.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "platform/core/file_kind.h"
 #include "platform/docview/qt/lock_waiting.h"
 #include "platform/docview/qt/xml_tree.h"
+#include "platform/ui/program_options.h"
 
 namespace {
 constexpr int kLockPatienceMs = 2000;
@@ -93,4 +95,13 @@ bool desktop_recent_files::Add(const QString& xbel, const QString& file,
     QSaveFile replacement(xbel);
     return replacement.open(QIODevice::WriteOnly) &&
            replacement.write(xml_tree::Written(*list)) >= 0 && replacement.commit();
+}
+
+void desktop_recent_files::AddForThisProgram(const QString& file, bool opensFile)
+{
+    const QString command = QString::fromStdString(
+        RegisteredProgramIdentity(
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())
+            .command);
+    Add(ListPath(), file, {command, opensFile ? command + " %f" : command});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's list of recently used files, shared by every program of the user's session
 // (recently-used.xbel of the freedesktop.org bookmark format). Documents opened and saved enter
-// it beside the program's own recent-file list, so that file choosers and launchers offer them.
+// it beside the program's own recent-file list, and so do the pictures the programs save, so
+// that file choosers and launchers offer them.
 #include <QString>
 
 namespace desktop_recent_files {
@@ -20,4 +21,10 @@ struct Application {
 // place. False, with the list as it was, when it cannot be read (a file not in the format is
 // left alone) or written.
 bool Add(const QString& xbel, const QString& file, const Application& application);
+
+// Enters file into the list of ListPath() as used now by the running program, under its
+// installed command; opensFile: the entry's command line opens the file with the program (a
+// document), else it only starts the program (a picture that the program saved and never
+// reads). The program goes on whether the list could be changed or not.
+void AddForThisProgram(const QString& file, bool opensFile);
 }  // namespace desktop_recent_files

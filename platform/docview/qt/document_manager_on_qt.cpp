@@ -4,7 +4,6 @@
 // themselves are in document_manager.cpp.
 #include "platform/docview/document_manager.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,7 +16,6 @@
 #include "platform/docview/qt/printing_module_loader.h"
 #include "platform/docview/view.h"
 #include "platform/ui/frame_wnd.h"
-#include "platform/ui/program_options.h"
 #include "platform/ui/qt/modal_owner.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"
@@ -60,8 +58,11 @@ void Activate(CDocument* pDoc)
 void DocumentManager::ReportUnusableName(const std::string& name) const
 {
     // Said in Unicode: the code page cannot spell the name, which is why it is refused.
+    const QString typed = QString::fromStdString(name);
     QMessageBox box(QMessageBox::Warning, qt_bridge::ToQt(m_app.m_strAppName),
-                    QString("%1\nThis file name cannot be used.").arg(QString::fromStdString(name)),
+                    QString("%1\nThe name has characters that this program cannot store in a "
+                            "file name: %2")
+                        .arg(typed, qt_bridge::CharactersOutsideCodePage(typed)),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -89,13 +90,7 @@ CDocTemplate::Outcome DocumentManager::Open(LPCTSTR lpszFileName, CDocument** pp
 void DocumentManager::AddToRecentFileList(LPCTSTR lpszPathName)
 {
     if (m_pRecentFileList) m_pRecentFileList->Add(lpszPathName);
-    const QString command = QString::fromStdString(
-        RegisteredProgramIdentity(
-            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString())
-            .command);
-    // A list that cannot be read or written stays as it is, and the program goes on.
-    desktop_recent_files::Add(desktop_recent_files::ListPath(), qt_bridge::ToQt(lpszPathName),
-                              {command, command + " %f"});
+    desktop_recent_files::AddForThisProgram(qt_bridge::ToQt(lpszPathName), true);
 }
 
 void DocumentManager::OnFilePrintSetup()

@@ -136,7 +136,9 @@ TEST_F(OpenDocuments, ACommandLineNameOutsideTheCodePageIsRefusedWithItsOwnSpell
         box->close();
     });
     EXPECT_FALSE(documents().ProcessShellCommand(info));
-    EXPECT_EQ(told, PathOf("笔记") + "\nThis file name cannot be used.");
+    EXPECT_EQ(told, PathOf("笔记") +
+                        "\nThe name has characters that this program cannot store in a file "
+                        "name: 笔 记");
     EXPECT_EQ(CNoteDoc::s_reads, 0) << "the file named ?? is not opened";
     EXPECT_EQ(testApplication.m_pMainWnd, nullptr);
 

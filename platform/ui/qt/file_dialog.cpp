@@ -103,10 +103,9 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 INT_PTR CFileDialog::DoModal()
 {
     const ModalOwner owner(qt_bridge::WidgetOf(m_ofn.hwndOwner));
+    // The desktop's own dialog where the platform offers one (a platform theme of GNOME or KDE,
+    // the desktop portal), with the user's bookmarks; Qt's own widgets where it offers none.
     QFileDialog dialog(owner.widget());
-    // Qt's own widgets: the desktop's dialogs differ from one desktop to the next and cannot be
-    // driven in a session without one.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (m_bOpenFileDialog) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode((m_ofn.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
@@ -117,7 +116,10 @@ INT_PTR CFileDialog::DoModal()
         // The question about replacing a file is asked below, in plain text.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    if (m_ofn.lpstrTitle != nullptr) dialog.setWindowTitle(qt_bridge::ToQt(m_ofn.lpstrTitle));
+    // Named here: Qt gives its default title to its own widgets only, not to the desktop's dialog.
+    dialog.setWindowTitle(m_ofn.lpstrTitle != nullptr ? qt_bridge::ToQt(m_ofn.lpstrTitle)
+                          : m_bOpenFileDialog        ? QString("Open")
+                                                     : QString("Save As"));
     LastFolder lastFolder;
     if (m_ofn.lpstrInitialDir != nullptr) {
         dialog.setDirectory(qt_bridge::ToQt(m_ofn.lpstrInitialDir));
@@ -141,12 +143,19 @@ INT_PTR CFileDialog::DoModal()
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
         const QString chosen = dialog.selectedFiles().front();
         const CString path = qt_bridge::FromQt(chosen);
-        // A character that the code page lacks would turn into '?' and name another file.
-        if (qt_bridge::ToQt(path) != chosen ||
-            path.GetLength() >= std::numeric_limits<WORD>::max()) {
-            AskOver(dialog,
-                    QString("%1\nThis file name cannot be used. Choose another name.").arg(chosen),
+        // A character that the code page lacks would turn into '?' and name another file. The
+        // name is checked as the dialog returns it, the desktop's dialog too, which knows
+        // nothing of code pages; the dialog comes up again where the name was chosen.
+        const bool spelled = qt_bridge::ToQt(path) == chosen;
+        if (!spelled || path.GetLength() >= std::numeric_limits<WORD>::max()) {
+            const QString reason =
+                spelled ? QString("The name is too long.")
+                        : QString("The name has characters that this program cannot store in "
+                                  "a file name: %1")
+                              .arg(qt_bridge::CharactersOutsideCodePage(chosen));
+            AskOver(dialog, QString("%1\n%2\nChoose another name.").arg(chosen, reason),
                     QMessageBox::Ok);
+            dialog.setDirectory(QFileInfo(chosen).absolutePath());
             continue;
         }
         // No keeps the dialog up for another name.

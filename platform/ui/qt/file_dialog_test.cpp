@@ -168,26 +168,56 @@ TEST_F(FileDialog, ANameInCodePage1251ComesBackInItsBytes)
     EXPECT_EQ(dlg.GetPathName(), CString(code_page::FromUtf8(PathOf("фрактал.png").toStdString())));
 }
 
-TEST_F(FileDialog, ANameTheCodePageCannotSpellIsRefusedAndTheDialogStaysOpen)
+TEST_F(FileDialog, ANameTheCodePageCannotSpellIsRefusedWithItsCharactersAndTheDialogComesBack)
 {
-    CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
-    QString warning;
-    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
-        testing_support::HeldByTheAnswerGiven() = WhenModal(
-            [&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box) return modal->close(), void();
-                warning = box->text();
-                testing_support::HeldByTheAnswerGiven() = WhenModal(
-                    [&](QWidget* again) { ChooseFile(again, 0, PathOf("plain.png")); }, box);
-                QTest::keyClick(box, Qt::Key_Return);
-            },
-            dialog);
-        ChooseFile(dialog, 4, PathOf("日本.png"));
+    struct Case {
+        const char* typed;
+        const char* characters;  // those the message names
+    };
+    const Case cases[] = {
+        {"Grüße.png", "ü ß"},
+        {"日本日.png", "日 本"},
+        {"Привет Ελλάδα.png", "Ε λ ά δ α"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CFileDialog dlg(FALSE, nullptr, nullptr, kSaveFlags, kPictureFilter);
+        QString warning;
+        const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+            testing_support::HeldByTheAnswerGiven() = WhenModal(
+                [&](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box) return modal->close(), void();
+                    warning = box->text();
+                    testing_support::HeldByTheAnswerGiven() = WhenModal(
+                        [&](QWidget* again) { ChooseFile(again, 0, PathOf("plain.png")); }, box);
+                    QTest::keyClick(box, Qt::Key_Return);
+                },
+                dialog);
+            ChooseFile(dialog, 4, PathOf(c.typed));
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(warning, PathOf(c.typed) +
+                               "\nThe name has characters that this program cannot store in a "
+                               "file name: " +
+                               QString::fromUtf8(c.characters) + "\nChoose another name.");
+        EXPECT_EQ(dlg.GetPathName(), PathOf("plain.png").toStdString().c_str());
+    }
+}
+
+// Qt's own dialog only where the platform has none of the desktop's: the tests' platform has
+// none, and the tests' main keeps it so for any platform chosen.
+TEST_F(FileDialog, TheDesktopsDialogIsLeftToThePlatform)
+{
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kPictureFilter);
+    bool refusedNative = true;
+    const auto modalAnswer = WhenModal([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            refusedNative = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        QTest::keyClick(modal, Qt::Key_Escape);
     });
-    ASSERT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_TRUE(warning.contains("cannot be used")) << warning.toStdString();
-    EXPECT_EQ(dlg.GetPathName(), PathOf("plain.png").toStdString().c_str());
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_FALSE(refusedNative);
 }
 
 TEST_F(FileDialog, OpenTakesAFileThatIsThere)
