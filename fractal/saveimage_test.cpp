@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "fractal/childview.h"
-#include "platform/docview/qt/desktop_recent_files.h"
 #include "platform/image/testing/failing_allocations.h"
 #include "platform/image/testing/picture_decoders.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/modal.h"
+#include "platform/ui/qt/desktop_recent_files.h"
 
 using testing_support::ChooseFile;
 using testing_support::WhenModal;

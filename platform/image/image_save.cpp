@@ -6,10 +6,10 @@
 
 #include "platform/core/code_page.h"
 #include "platform/core/replacing_file.h"
-#include "platform/docview/qt/desktop_recent_files.h"
 #include "platform/image/image.h"
 #include "platform/image/image_encoders.h"
 #include "platform/image/picture_sink.h"
+#include "platform/ui/qt/desktop_recent_files.h"
 
 namespace {
 

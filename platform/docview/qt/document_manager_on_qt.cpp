@@ -9,13 +9,13 @@
 #include <QMessageBox>
 
 #include "platform/docview/document.h"
-#include "platform/docview/qt/desktop_recent_files.h"
 #include "platform/docview/qt/print_job.h"
 #include "platform/docview/qt/print_preview.h"
 #include "platform/docview/qt/print_setup.h"
 #include "platform/docview/qt/printing_module_loader.h"
 #include "platform/docview/view.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/qt/desktop_recent_files.h"
 #include "platform/ui/qt/modal_owner.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_bridge.h"

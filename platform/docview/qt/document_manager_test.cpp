@@ -16,7 +16,6 @@
 
 #include "platform/docview/doc_template.h"
 #include "platform/docview/document_manager.h"
-#include "platform/docview/qt/desktop_recent_files.h"
 #include "platform/docview/testing/note_document.h"
 #include "platform/testing/file_dialogs.h"
 #include "platform/testing/idle.h"
@@ -24,6 +23,7 @@
 #include "platform/testing/widgets.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/frame_wnd.h"
+#include "platform/ui/qt/desktop_recent_files.h"
 #include "platform/ui/qt/qt_text.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/winapp.h"

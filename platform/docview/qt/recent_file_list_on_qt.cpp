@@ -11,7 +11,7 @@
 #include <climits>
 #include <optional>
 
-#include "platform/docview/qt/lock_waiting.h"
+#include "platform/ui/qt/lock_waiting.h"
 #include "platform/ui/qt/program_settings.h"
 #include "platform/ui/qt/qt_text.h"
 

@@ -1,4 +1,4 @@
-#include "platform/docview/qt/lock_waiting.h"
+#include "platform/ui/qt/lock_waiting.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

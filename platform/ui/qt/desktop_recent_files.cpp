@@ -1,4 +1,4 @@
-#include "platform/docview/qt/desktop_recent_files.h"
+#include "platform/ui/qt/desktop_recent_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "platform/core/file_kind.h"
-#include "platform/docview/qt/lock_waiting.h"
-#include "platform/docview/qt/xml_tree.h"
 #include "platform/ui/program_options.h"
+#include "platform/ui/qt/lock_waiting.h"
+#include "platform/ui/qt/xml_tree.h"
 
 namespace {
 constexpr int kLockPatienceMs = 2000;

@@ -1,4 +1,4 @@
-#include "platform/docview/qt/xml_tree.h"
+#include "platform/ui/qt/xml_tree.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
 // The desktop's list of recently used files, read back by GLib's own reader (the one that GTK's
 // file chooser and GNOME's recent files use), with the entries of other programs kept.
-#include "platform/docview/qt/desktop_recent_files.h"
+#include "platform/ui/qt/desktop_recent_files.h"
 
 #include <gtest/gtest.h>
 
