@@ -36,8 +36,12 @@ public:
     {
         m_text = text;
         // Without SS_NOPREFIX an ampersand marks the next character as the mnemonic.
-        if ((style() & SS_TYPEMASK) != SS_ICON)
-            m_label->setText((style() & SS_NOPREFIX) ? text : WithoutMnemonicMarks(text));
+        if ((style() & SS_TYPEMASK) == SS_ICON) return;
+        QString shown = (style() & SS_NOPREFIX) ? text : WithoutMnemonicMarks(text);
+        // A label that names a control reads ampersands as Qt's mnemonic marks, and its
+        // mnemonic would be a shortcut of Qt's; the dialog answers the mnemonic itself.
+        if (m_label->buddy()) shown.replace('&', "&&");
+        m_label->setText(shown);
     }
 
 private:

@@ -1,0 +1,64 @@
+// The names that a screen reader hears for controls without a text of their own, read through
+// Qt's accessibility interface: each is named by its static text, which points at it.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+
+#include "platform/testing/modal.h"
+#include "platform/testing/qstring_printing.h"
+#include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/testing/label_test_dialog.h"
+
+using testing_support::WhenModal;
+
+namespace {
+QWidget* Control(CDialog& dlg, int id)
+{
+    return qt_bridge::WidgetOf(dlg.GetDlgItem(id)->m_hWnd);
+}
+
+struct Heard {
+    QString name;
+    QWidget* label = nullptr;  // the one the control's label relation points at
+    bool operator==(const Heard&) const = default;
+};
+
+Heard HeardOf(QWidget* control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    Heard heard{face->text(QAccessible::Name)};
+    for (const auto& [other, relation] : face->relations(QAccessible::Label))
+        heard.label = qobject_cast<QWidget*>(other->object());
+    return heard;
+}
+
+void PrintTo(const Heard& heard, std::ostream* out)
+{
+    *out << '"' << heard.name.toStdString() << "\" labelled by " << heard.label;
+}
+
+TEST(ControlLabels, AControlWithoutTextIsNamedByTheStaticTextThatLabelsIt)
+{
+    CDialog dlg(kLabelDialogId);
+    std::vector<Heard> heard, expected;
+    QString colourShown;
+    const auto modalAnswer = WhenModal([&](QWidget* dialog) {
+        for (int id : {kLabelsNamedEdit, kLabelsSlider, kLabelsUnnamedEdit, kLabelsEarlyEdit})
+            heard.push_back(HeardOf(Control(dlg, id)));
+        // On Linux Qt names a combo box by its current text; its label is in the relation.
+        heard.push_back({"", HeardOf(Control(dlg, kLabelsCombo)).label});
+        expected = {{"Name:", Control(dlg, kLabelsName)},
+                    {"Speed", Control(dlg, kLabelsSpeed)},
+                    {"", nullptr},
+                    {"Later:", Control(dlg, kLabelsLate)},
+                    {"", Control(dlg, kLabelsColour)}};
+        colourShown = QAccessible::queryAccessibleInterface(Control(dlg, kLabelsColour))
+                          ->text(QAccessible::Name);
+        dialog->close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(colourShown, "Colour & size:") << "the label's own ampersand is read as one";
+}
+}  // namespace
