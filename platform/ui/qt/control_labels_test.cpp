@@ -42,23 +42,18 @@ TEST(ControlLabels, AControlWithoutTextIsNamedByTheStaticTextThatLabelsIt)
 {
     CDialog dlg(kLabelDialogId);
     std::vector<Heard> heard, expected;
-    QString colourShown;
     const auto modalAnswer = WhenModal([&](QWidget* dialog) {
-        for (int id : {kLabelsNamedEdit, kLabelsSlider, kLabelsUnnamedEdit, kLabelsEarlyEdit})
+        for (int id : {kLabelsNamedEdit, kLabelsSlider, kLabelsUnnamedEdit, kLabelsEarlyEdit,
+                       kLabelsCombo})
             heard.push_back(HeardOf(Control(dlg, id)));
-        // On Linux Qt names a combo box by its current text; its label is in the relation.
-        heard.push_back({"", HeardOf(Control(dlg, kLabelsCombo)).label});
         expected = {{"Name:", Control(dlg, kLabelsName)},
                     {"Speed", Control(dlg, kLabelsSpeed)},
                     {"", nullptr},
                     {"Later:", Control(dlg, kLabelsLate)},
-                    {"", Control(dlg, kLabelsColour)}};
-        colourShown = QAccessible::queryAccessibleInterface(Control(dlg, kLabelsColour))
-                          ->text(QAccessible::Name);
+                    {"Colour & size:", Control(dlg, kLabelsColour)}};
         dialog->close();
     });
     dlg.DoModal();
-    EXPECT_EQ(heard, expected);
-    EXPECT_EQ(colourShown, "Colour & size:") << "the label's own ampersand is read as one";
+    EXPECT_EQ(heard, expected) << "a label's own ampersand is read as one";
 }
 }  // namespace
