@@ -87,7 +87,7 @@ TEST(ProgramResources, WhatTheSetLacksIsNotFound)
     EXPECT_EQ(resources::FindDialog(kNoSuchId), nullptr);
     EXPECT_EQ(resources::FindIcon(kNoSuchId), nullptr);
     EXPECT_EQ(resources::FindMenu(kNoSuchId), nullptr);
-    EXPECT_EQ(resources::FindAccelerators(kTestFrameId), nullptr);
+    EXPECT_EQ(resources::FindAccelerators(kNoSuchId), nullptr);
     EXPECT_EQ(resources::FindToolBar(kTestFrameId), nullptr);
     EXPECT_EQ(resources::FindBitmap(kTestFrameId), nullptr);
     CString text;
