@@ -46,11 +46,14 @@ TEST(ControlLabels, AControlWithoutTextIsNamedByTheStaticTextThatLabelsIt)
         for (int id : {kLabelsNamedEdit, kLabelsSlider, kLabelsUnnamedEdit, kLabelsEarlyEdit,
                        kLabelsCombo})
             heard.push_back(HeardOf(Control(dlg, id)));
+        // Qt gives an item view no relation to its label; the name is what it needs.
+        heard.push_back({HeardOf(Control(dlg, kLabelsList)).name});
         expected = {{"Name:", Control(dlg, kLabelsName)},
                     {"Speed", Control(dlg, kLabelsSpeed)},
                     {"", nullptr},
                     {"Later:", Control(dlg, kLabelsLate)},
-                    {"Colour & size:", Control(dlg, kLabelsColour)}};
+                    {"Colour & size:", Control(dlg, kLabelsColour)},
+                    {"People"}};
         dialog->close();
     });
     dlg.DoModal();

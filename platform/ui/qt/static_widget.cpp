@@ -1,4 +1,5 @@
 // The static class: text labels and icons.
+#include <QAbstractItemView>
 #include <QLabel>
 
 #include "platform/ui/icons.h"
@@ -40,6 +41,9 @@ public:
         QString shown = (style() & SS_NOPREFIX) ? text : WithoutMnemonicMarks(text);
         // A label that names a control reads ampersands as Qt's mnemonic marks, and its
         // mnemonic would be a shortcut of Qt's; the dialog answers the mnemonic itself.
+        // Qt names an item view by its accessible name alone, never by its label.
+        if (auto* view = qobject_cast<QAbstractItemView*>(m_label->buddy()))
+            view->setAccessibleName(shown);
         if (m_label->buddy()) shown.replace('&', "&&");
         m_label->setText(shown);
     }

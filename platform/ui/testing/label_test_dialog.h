@@ -4,6 +4,7 @@
 // label was made after it and stands above it, and one with no static text near it.
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/slider_ctrl.h"
 
@@ -18,6 +19,8 @@ inline constexpr int kLabelsButton = 1306;
 inline constexpr int kLabelsUnnamedEdit = 1307;  // after the button, no static text near it
 inline constexpr int kLabelsEarlyEdit = 1308;    // made before its label, which stands above it
 inline constexpr int kLabelsLate = 1309;
+inline constexpr int kLabelsPeople = 1310;  // "People", before the list box
+inline constexpr int kLabelsList = 1311;
 
 inline DialogTemplate LabelTestTemplate()
 {
@@ -34,6 +37,8 @@ inline DialogTemplate LabelTestTemplate()
             {kEditClass, kLabelsUnnamedEdit, "", 150, 30, 60, 14, WS_BORDER | WS_TABSTOP},
             {kEditClass, kLabelsEarlyEdit, "", 7, 100, 100, 14, WS_BORDER | WS_TABSTOP},
             {kStaticClass, kLabelsLate, "Later:", 7, 91, 40, 8, SS_LEFT},
+            {kStaticClass, kLabelsPeople, "People", 7, 60, 40, 8, SS_LEFT},
+            {kListBoxClass, kLabelsList, "", 50, 60, 60, 28, WS_BORDER | WS_TABSTOP},
             {kButtonClass, IDOK, "OK", 150, 100, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
         });
 }
