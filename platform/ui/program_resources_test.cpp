@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/testing/button_test_dialog.h"
+#include "platform/ui/testing/label_test_dialog.h"
 #include "platform/ui/testing/mnemonic_test_dialog.h"
 #include "platform/ui/testing/test_dialog.h"
 #include "platform/ui/testing/test_frame.h"
@@ -51,14 +52,16 @@ const ResourceSet& TestResources()
          {kPlacedDialogId, TestDialogTemplate(0, kPlacedDialogPosition)},
          {kButtonDialogId, ButtonTestTemplate()},
          {kMnemonicDialogId, MnemonicTestTemplate()},
+         {kLabelDialogId, LabelTestTemplate()},
          {kViewDialogId, ViewDialogTemplate()}},
         {{128, {RGB(0, 0, 255), RGB(255, 255, 255), 'T'}}},
         {{kTestFrameId,
           {MenuPopup("&Edit",
                      {
-                         MenuItem("&Handled", kHandledCommand),
+                         MenuItem("&Handled\tCtrl+H", kHandledCommand),
                          MenuItem("&Unhandled", kUnhandledCommand),
                      })}}},
+        {{kTestFrameId, {{FVIRTKEY | FCONTROL, 'H', kHandledCommand}}}},
     };
     return set;
 }
@@ -84,7 +87,7 @@ TEST(ProgramResources, WhatTheSetLacksIsNotFound)
     EXPECT_EQ(resources::FindDialog(kNoSuchId), nullptr);
     EXPECT_EQ(resources::FindIcon(kNoSuchId), nullptr);
     EXPECT_EQ(resources::FindMenu(kNoSuchId), nullptr);
-    EXPECT_EQ(resources::FindAccelerators(kTestFrameId), nullptr);
+    EXPECT_EQ(resources::FindAccelerators(kNoSuchId), nullptr);
     EXPECT_EQ(resources::FindToolBar(kTestFrameId), nullptr);
     EXPECT_EQ(resources::FindBitmap(kTestFrameId), nullptr);
     CString text;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QTest>
@@ -124,6 +125,28 @@ TEST(Buttons, TheProgramSetsChecksWithoutNotificationsOrTouchingTheSet)
     EXPECT_EQ(checked, std::vector<int>({kRadioA1, kRadioA2, kCheckInA}));
     EXPECT_EQ(read, std::vector<int>({BST_CHECKED, BST_CHECKED, BST_UNCHECKED}));
     EXPECT_TRUE(dlg.m_clicked.empty());
+}
+
+TEST(Buttons, AScreenReaderHearsEachKindByItsRoleAndTheChecksThatTheProgramSet)
+{
+    CButtonTestDlg dlg;
+    std::vector<std::pair<QAccessible::Role, bool>> heard;
+    WhileUp(dlg, [&](QWidget*) {
+        dlg.GetDlgItem(kRadioA1)->SendMessage(BM_SETCHECK, BST_CHECKED);
+        dlg.GetDlgItem(kRadioA2)->SendMessage(BM_SETCHECK, BST_CHECKED);
+        for (int id : {IDOK, kRadioA1, kRadioA2, kCheckInA, kManualRadioB3, kManualCheck}) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button(dlg, id));
+            heard.emplace_back(button->role(), bool(button->state().checked));
+        }
+    });
+    using Heard = std::pair<QAccessible::Role, bool>;
+    EXPECT_EQ(heard, std::vector<Heard>({{QAccessible::Button, false},
+                                         {QAccessible::RadioButton, true},
+                                         {QAccessible::RadioButton, true},
+                                         {QAccessible::CheckBox, false},
+                                         {QAccessible::RadioButton, false},
+                                         {QAccessible::CheckBox, false}}))
+        << "two radio buttons of one set that the program checked stay checked";
 }
 
 int FocusId()

@@ -3,6 +3,7 @@
 // the dialog's own rule, not Qt's grouping by parent: a set runs from one control with
 // WS_GROUP to the next in creation order, and with none all radio buttons of the dialog form
 // one set.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPainter>
@@ -30,7 +31,18 @@ class StateButton : public QtButton {
 public:
     StateButton(QWidget* parent, DWORD kind) : QtButton(parent), m_kind(kind)
     {
-        this->setAutoExclusive(false);
+        if (IsRadioKind(kind)) {
+            // Qt tells a screen reader that a checkable button is a radio button only when
+            // it is auto-exclusive. A button group of its own, not exclusive, keeps Qt's
+            // grouping by parent out, so that the sets stay the dialog's and the program may
+            // still check two.
+            this->setAutoExclusive(true);
+            auto* own = new QButtonGroup(this);
+            own->setExclusive(false);
+            own->addButton(this);
+        } else {
+            this->setAutoExclusive(false);
+        }
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/ui/qt/control_labels.h"
 #include "platform/ui/qt/dialog_keys.h"
 #include "platform/ui/qt/dialog_units.h"
 #include "platform/ui/qt/modal_owner.h"
@@ -177,6 +178,7 @@ BOOL CDialog::CreateFromTemplate(QWidget* owner)
                                    item.exStyle};
         CreateWindowOfClass(control, widget);
     }
+    LabelControlsByTheirStatics(widget);
     return TRUE;
 }
 

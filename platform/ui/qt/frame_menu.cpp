@@ -13,6 +13,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/frame_widget.h"
 #include "platform/ui/qt/handler_guard.h"
+#include "platform/ui/qt/menu_item_accessible.h"
 #include "platform/ui/qt/qt_text.h"
 
 namespace {
@@ -57,12 +58,22 @@ QStyle* qt_bridge::MenuStyle()
 }
 
 namespace {
+// An item of the menu bar or of a pop-up, read as a menu item from the start.
+QAction* MenuItemAction(const QString& text, QWidget* menu)
+{
+    auto* action = new QAction(text, menu);
+    ReadAsMenuItem(action);
+    menu->addAction(action);
+    return action;
+}
+
 void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame);
 
 // A pop-up of the menu bar, or a pop-up inside a pop-up.
 QMenu* MakePopup(const QString& title, CMenu* menu, QMainWindow* frame, QWidget* parent)
 {
     auto* popup = new QMenu(title, parent);
+    ReadAsMenuItem(popup->menuAction());
     popup->setStyle(qt_bridge::MenuStyle());
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, menu, frame] {
         if (CFrameWnd* owner = FrameWidget::FrameOf(frame))
@@ -95,7 +106,7 @@ void FillPopup(QMenu* popup, CMenu* menu, QMainWindow* frame)
         if (item.popup) {
             action = popup->addMenu(MakePopup(text, item.popup.get(), frame, popup));
         } else {
-            action = popup->addAction(text);
+            action = MenuItemAction(text, popup);
             const UINT id = item.id;
             QObject::connect(action, &QAction::triggered, frame,
                              [frame, id] { qt_bridge::PostCommand(frame, id, 0); });
@@ -121,7 +132,7 @@ void qt_bridge::BuildMenuBar(QMainWindow* frame, CMenu* menu)
         if (item.popup) {
             bar->addMenu(MakePopup(text, item.popup.get(), frame, bar));
         } else if (!(item.flags & MF_SEPARATOR)) {
-            QAction* action = bar->addAction(text);
+            QAction* action = MenuItemAction(text, bar);
             const UINT id = item.id;
             QObject::connect(action, &QAction::triggered, frame,
                              [frame, id] { qt_bridge::PostCommand(frame, id, 0); });

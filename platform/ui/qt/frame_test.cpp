@@ -2,6 +2,8 @@
 // does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -81,6 +83,47 @@ TEST_F(Frame, AGreyedItemIsHighlightedAndPromptsButChoosingItDoesNothing)
 // both when its menu opens and when it is sent all the same, which does not run it; at the level
 // of commands no other message is written (a click is, at the level of all messages), and
 // without the trace nothing at all.
+struct HeardItem {
+    QString name;
+    QStringList keyBindings;
+    bool operator==(const HeardItem&) const = default;
+};
+
+void PrintTo(const HeardItem& item, std::ostream* out)
+{
+    *out << '"' << item.name.toStdString() << "\" bound to "
+         << item.keyBindings.join(", ").toStdString();
+}
+
+// A menu item as a screen reader reaches it: a child of its menu's interface.
+HeardItem HeardItemOf(QWidget* menu, int index)
+{
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(index);
+    QAccessibleActionInterface* actions = item->actionInterface();
+    if (!actions || actions->actionNames().isEmpty()) return {item->text(QAccessible::Name), {}};
+    return {item->text(QAccessible::Name),
+            actions->keyBindingsForAction(actions->actionNames().front())};
+}
+
+TEST_F(Frame, AMenuItemIsHeardByItsNameAndBoundToItsMnemonicAndItsAcceleratorKey)
+{
+    QMenu* edit = OpenEdit();
+    ASSERT_NE(edit, nullptr);
+    const std::vector<HeardItem> heard{HeardItemOf(window->menuBar(), 0), HeardItemOf(edit, 0),
+                                       HeardItemOf(edit, 1)};
+    EXPECT_EQ(heard, std::vector<HeardItem>({{"Edit", {"Alt+E"}},
+                                             {"Handled", {"Alt+H", "Ctrl+H"}},
+                                             {"Unhandled", {"Alt+U"}}}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->child(0)->role(),
+              QAccessible::MenuItem);
+    edit->close();
+
+    // The accelerator table still sends the command, once.
+    QTest::keyClick(window, Qt::Key_H, Qt::ControlModifier);
+    LetIdle();
+    EXPECT_EQ(frame->m_carriedOut, std::vector<UINT>({kHandledCommand}));
+}
+
 TEST_F(Frame, TheTraceShowsTheRouteOfACommandThatNobodyHandlesAndItsItemGreyed)
 {
     const std::vector<std::string> expected = {

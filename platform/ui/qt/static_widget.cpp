@@ -1,4 +1,5 @@
 // The static class: text labels and icons.
+#include <QAbstractItemView>
 #include <QLabel>
 
 #include "platform/ui/icons.h"
@@ -36,8 +37,15 @@ public:
     {
         m_text = text;
         // Without SS_NOPREFIX an ampersand marks the next character as the mnemonic.
-        if ((style() & SS_TYPEMASK) != SS_ICON)
-            m_label->setText((style() & SS_NOPREFIX) ? text : WithoutMnemonicMarks(text));
+        if ((style() & SS_TYPEMASK) == SS_ICON) return;
+        QString shown = (style() & SS_NOPREFIX) ? text : WithoutMnemonicMarks(text);
+        // A label that names a control reads ampersands as Qt's mnemonic marks, and its
+        // mnemonic would be a shortcut of Qt's; the dialog answers the mnemonic itself.
+        // Qt names an item view by its accessible name alone, never by its label.
+        if (auto* view = qobject_cast<QAbstractItemView*>(m_label->buddy()))
+            view->setAccessibleName(shown);
+        if (m_label->buddy()) shown.replace('&', "&&");
+        m_label->setText(shown);
     }
 
 private:
