@@ -2,8 +2,8 @@
 // that differ from the desktop's background and how many colours are in it.
 //   screenshot_check FILE [BACKGROUND]
 // FILE is an X window dump (xwd) or a PNG (Weston's screenshooter); BACKGROUND is a colour as
-// #rrggbb, without it the box is the whole picture. Prints "X Y WIDTH HEIGHT COLOURS", or nothing
-// when no pixel differs.
+// #rrggbb, without it the box is the whole picture. Prints "X Y WIDTH HEIGHT COLOURS PIXELS", the
+// last the number of pixels that differ from the background, or nothing when no pixel differs.
 #include <QColor>
 #include <QRect>
 #include <algorithm>
@@ -34,10 +34,12 @@ int main(int argc, char* argv[])
         background = colour.rgb() | 0xff000000u;
     }
     int left = image->width(), top = image->height(), right = -1, bottom = -1;
+    long long differing = 0;
     for (int y = 0; y < image->height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image->constScanLine(y));
         for (int x = 0; x < image->width(); ++x) {
             if (background && (row[x] | 0xff000000u) == *background) continue;
+            ++differing;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -52,6 +54,7 @@ int main(int argc, char* argv[])
         for (int x = box.left(); x <= box.right(); ++x)
             colours.insert(row[x] | 0xff000000u);
     }
-    std::printf("%d %d %d %d %zu\n", box.x(), box.y(), box.width(), box.height(), colours.size());
+    std::printf("%d %d %d %d %zu %lld\n", box.x(), box.y(), box.width(), box.height(),
+                colours.size(), differing);
     return 0;
 }

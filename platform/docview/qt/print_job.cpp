@@ -103,6 +103,18 @@ bool printing::PreparePrinter(CView& view, CPrintInfo& info)
 {
     Printer* printer = UsablePrinter();
     if (!printer) return false;
+    // Qt's dialog would quietly offer another printer in place of one that is gone, and a job
+    // without the dialog would go nowhere: the user is told first.
+    if (const QString missing = printer->missingPrinter(); !missing.isEmpty() && !info.m_bPreview) {
+        const CString name = qt_bridge::FromQt(missing);
+        if (info.m_bDirect) {
+            Warn("The document was not printed: the printer " + name +
+                 " is not available any more. Choose another printer in Print Setup.");
+            return false;
+        }
+        Warn("The printer " + name +
+             " is not available any more. Choose the printer to print on in the Print dialog.");
+    }
     // The job is named after the document: the print queue shows it, Print to File proposes
     // it with ".pdf" and a PDF carries it as its title.
     const CDocument* document = view.GetDocument();

@@ -17,7 +17,7 @@ class QWidget;
 
 namespace printing {
 // Raised whenever a class below changes, so that a module of another build is refused.
-inline constexpr int kBackendVersion = 2;
+inline constexpr int kBackendVersion = 3;
 
 // One printer, and the job being set up on it.
 class Printer {
@@ -32,6 +32,10 @@ public:
     // The PDF file the job prints to; empty when it goes to a printer.
     virtual QString outputFileName() const = 0;
     virtual void setOutputFileName(const QString& name) = 0;
+    // The system printer the job is set to print on when the print system no longer has it (its
+    // queue was removed since Print Setup chose it); empty while it is there, and when the job
+    // prints to a file.
+    virtual QString missingPrinter() const = 0;
     // The printable area of the page, in device pixels.
     virtual QRect pageRect() const = 0;
     virtual bool newPage() = 0;
