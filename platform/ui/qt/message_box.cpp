@@ -7,6 +7,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/qt/modal_owner.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_accessibility.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
 
@@ -30,6 +31,7 @@ QMessageBox::Icon IconOf(UINT nType)
 
 int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
+    accessibility::Install();
     const ModalOwner owner(qt_bridge::WidgetOf(pOwner ? pOwner->m_hWnd : nullptr));
     const CWinApp* app = CurrentApp();
     const QString caption = lpszCaption ? qt_bridge::ToQt(lpszCaption)
