@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSizeGrip>
 #include <QStatusBar>
 
 #include "platform/ui/command_ids.h"
@@ -25,6 +26,8 @@ constexpr const char* kStatusBarClass = "msctls_statusbar32";
 WindowBridge* CreateStatusBarWindow(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle)
 {
     auto* statusBar = new QStatusBar(parent);
+    if (auto* grip = statusBar->findChild<QSizeGrip*>())
+        grip->setAccessibleName(QStringLiteral("Size the window"));
     auto* bridge = new WindowBridge(statusBar, cs, classStyle);
     if (auto* frame = qobject_cast<QMainWindow*>(parent)) frame->setStatusBar(statusBar);
     return bridge;

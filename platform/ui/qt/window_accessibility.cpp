@@ -1,6 +1,7 @@
 #include "platform/ui/qt/window_accessibility.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMessageBox>
@@ -223,6 +224,38 @@ public:
     }
 };
 
+// The edge of a child window around its client area, which is what is read.
+class WindowEdgeAccessible : public QAccessibleWidget {
+public:
+    explicit WindowEdgeAccessible(QWidget* edge) : QAccessibleWidget(edge, QAccessible::Client) {}
+};
+
+// The button at a tool bar's end that opens the buttons it has no room for.
+class MoreButtonsAccessible : public QAccessibleWidget {
+public:
+    explicit MoreButtonsAccessible(QWidget* button)
+        : QAccessibleWidget(button, QAccessible::ButtonMenu)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("More tool bar buttons")
+                                      : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            static_cast<QAbstractButton*>(widget())->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+};
+
 // An icon control shows the program's icon.
 class IconAccessible : public QAccessibleWidget {
 public:
@@ -259,6 +292,10 @@ QAccessibleInterface* InterfaceOf(const QString& className, QObject* object)
         return new IconAccessible(widget);
     if (className == QLatin1String("QFrame") && IsFrameMiddle(widget))
         return new FrameMiddleAccessible(widget);
+    if (className == QLatin1String("QFrame") && dynamic_cast<PlainWindowWidget*>(widget))
+        return new WindowEdgeAccessible(widget);
+    if (className == QLatin1String("QToolBarExtension") && qobject_cast<QAbstractButton*>(widget))
+        return new MoreButtonsAccessible(widget);
     if (className == QLatin1String("QWidget") && ViewOf(widget)) return new ViewAccessible(widget);
     return nullptr;
 }

@@ -2,7 +2,9 @@
 // The accessibility interfaces of the class library's windows, as a screen reader reads them:
 // a view is the text it draws (its caret's place among it, each change told as it is
 // painted) or the picture it draws; a message box is an alert; the frame's middle, under its
-// pane, is left out of what is read; an icon control is the program's icon. Internal to the
+// pane, is left out of what is read, and a child window's edge is only the place of what it
+// shows; a tool bar's button for the buttons it has no room for is named; an icon control is
+// the program's icon. Internal to the
 // class library.
 #include "platform/ui/qt/drawn_content.h"
 

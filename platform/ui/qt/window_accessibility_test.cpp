@@ -8,9 +8,6 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <string>
 #include <vector>
 
@@ -18,8 +15,12 @@
 #include "platform/testing/modal.h"
 #include "platform/testing/widgets.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/styles.h"
+#include "platform/ui/winapp.h"
 #include "platform/testing/idle.h"
 #include "platform/testing/qstring_printing.h"
+#include "platform/ui/testing/screen_reader.h"
 #include "platform/ui/testing/shown_frame_test.h"
 #include "platform/ui/testing/test_text_window.h"
 
@@ -62,69 +63,30 @@ public:
     }
 };
 
-// Qt tells nothing and gives no update handler anything until a screen reader has asked for
-// the windows; on the offscreen platform nobody does.
-void SetReaderListening(bool listening)
-{
-    if (QPlatformAccessibility* platform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility())
-        platform->setActive(listening);
-}
-
-// The events told to the screen reader, each as one line.
 std::vector<std::string>& Told()
 {
-    static std::vector<std::string> told;
-    return told;
+    return ListeningReader::Told();
 }
 
-void Record(QAccessibleEvent* event)
-{
-    std::string line;
-    switch (event->type()) {
-        case QAccessible::TextInserted: {
-            const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
-            line = "inserted " + e->textInserted().toStdString() + " at " +
-                   std::to_string(e->changePosition());
-            break;
-        }
-        case QAccessible::TextRemoved: {
-            const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
-            line = "removed " + e->textRemoved().toStdString() + " at " +
-                   std::to_string(e->changePosition());
-            break;
-        }
-        case QAccessible::TextUpdated: {
-            const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
-            line = "replaced " + e->textRemoved().toStdString() + " by " +
-                   e->textInserted().toStdString() + " at " + std::to_string(e->changePosition());
-            break;
-        }
-        case QAccessible::TextCaretMoved:
-            line = "caret at " +
-                   std::to_string(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
-            break;
-        case QAccessible::NameChanged:
-            line = "renamed";
-            break;
-        case QAccessible::Alert:
-            line = "alert";
-            break;
-        default:
-            return;
+// The program's name for a test's length.
+class ProgramNamed {
+public:
+    explicit ProgramNamed(const char* name) : m_kept(CurrentApp()->m_strAppName)
+    {
+        CurrentApp()->m_strAppName = name;
     }
-    const QObject* object = event->object();
-    Told().push_back((object ? object->metaObject()->className() : "?") + std::string(": ") +
-                     line);
-}
+    ~ProgramNamed() { CurrentApp()->m_strAppName = m_kept; }
+    ProgramNamed(const ProgramNamed&) = delete;
+    ProgramNamed& operator=(const ProgramNamed&) = delete;
+
+private:
+    CString m_kept;
+};
 
 class WindowAccessibility : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetReaderListening(true);
-        m_previous = QAccessible::installUpdateHandler(&Record);
-        Told().clear();
         ASSERT_TRUE(QAccessible::isActive());
         ASSERT_TRUE(host.CreateEx(0, PlainWindowClass(0), "Host", WS_OVERLAPPEDWINDOW,
                                   CRect(0, 0, 400, 200), nullptr, 0));
@@ -132,8 +94,6 @@ protected:
     void TearDown() override
     {
         host.DestroyWindow();
-        QAccessible::installUpdateHandler(m_previous);
-        SetReaderListening(false);
     }
 
     static QAccessibleInterface* Of(QWidget* widget)
@@ -155,8 +115,8 @@ protected:
         QApplication::processEvents();
     }
 
+    const ListeningReader listening;
     CWnd host;
-    QAccessible::UpdateHandler m_previous = nullptr;
 };
 
 TEST_F(WindowAccessibility, TypingViewReadsItsTextInUnicodeAndWhereItsCaretIs)
@@ -229,7 +189,7 @@ TEST_F(WindowAccessibility, TypedCharacterIsToldAsInsertedTextThenTheCaretMoved)
     // The window's title names the view: a new title renames it.
     Told().clear();
     host.SetWindowText("notes - Writer");
-    EXPECT_NE(std::find(Told().begin(), Told().end(), "QWidget: renamed"), Told().end());
+    EXPECT_TRUE(ListeningReader::Heard("QWidget: renamed"));
     EXPECT_EQ(Of(view.Client())->text(QAccessible::Name), "notes - Writer");
     view.DestroyWindow();
 }
@@ -256,8 +216,9 @@ TEST_F(WindowAccessibility, ViewThatTakesNoTypingIsALabelOfItsLinesInReadingOrde
     view.DestroyWindow();
 }
 
-TEST_F(WindowAccessibility, ViewThatDrawsNothingIsAPictureSayingSo)
+TEST_F(WindowAccessibility, ViewThatDrawsNothingIsAPictureSayingSoInsideAnEdgeThatSaysNothing)
 {
+    const ProgramNamed program("Fractal");
     BlankWnd view;
     ASSERT_TRUE(view.CreateEx(0, PlainWindowClass(0), nullptr, WS_CHILD | WS_VISIBLE,
                               CRect(0, 0, 100, 100), &host, 1));
@@ -265,8 +226,11 @@ TEST_F(WindowAccessibility, ViewThatDrawsNothingIsAPictureSayingSo)
     QAccessibleInterface* reader = Of(view.m_hWnd->client());
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->role(), QAccessible::Graphic);
-    EXPECT_EQ(reader->text(QAccessible::Name), "Picture, nothing drawn yet");
+    EXPECT_EQ(reader->text(QAccessible::Name), "Fractal picture, nothing drawn yet");
     EXPECT_EQ(reader->textInterface(), nullptr);
+    QAccessibleInterface* edge = Of(qt_bridge::WidgetOf(view.m_hWnd));
+    EXPECT_EQ(edge->role(), QAccessible::Client);
+    EXPECT_EQ(edge->childCount(), 1);
     view.DestroyWindow();
 }
 
@@ -286,7 +250,25 @@ TEST_F(WindowAccessibility, MessageBoxIsAnAlertWithItsText)
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(said, "Cannot open notes.");
     EXPECT_EQ(shown, "Writer");
-    EXPECT_NE(std::find(Told().begin(), Told().end(), "QMessageBox: alert"), Told().end());
+    EXPECT_TRUE(ListeningReader::Heard("QMessageBox: alert"));
+}
+
+TEST_F(WindowAccessibility, IconControlIsAPictureOfTheProgramsIcon)
+{
+    const ProgramNamed program("Writer");
+    CWnd icon;
+    ASSERT_TRUE(icon.CreateEx(0, kStaticClass, "0", WS_CHILD | WS_VISIBLE | SS_ICON,
+                              CRect(10, 10, 42, 42), &host, 2));
+    CWnd label;
+    ASSERT_TRUE(label.CreateEx(0, kStaticClass, "Writer 1.0", WS_CHILD | WS_VISIBLE,
+                               CRect(50, 10, 200, 30), &host, 3));
+    QAccessibleInterface* reader = Of(qt_bridge::WidgetOf(icon.m_hWnd));
+    EXPECT_EQ(reader->role(), QAccessible::Graphic);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Writer icon");
+    EXPECT_EQ(Of(qt_bridge::WidgetOf(label.m_hWnd))->text(QAccessible::Name), "Writer 1.0")
+        << "a text control is read as Qt reads it";
+    icon.DestroyWindow();
+    label.DestroyWindow();
 }
 
 using FrameAccessibility = ShownFrameTest<CTestFrame>;
