@@ -1,6 +1,7 @@
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +28,23 @@ QMessageBox::Icon IconOf(UINT nType)
             return QMessageBox::NoIcon;
     }
 }
+
+// What a screen reader says of the box's icon.
+QString IconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+        case QMessageBox::Critical:
+            return QStringLiteral("Error");
+        case QMessageBox::Question:
+            return QStringLiteral("Question");
+        case QMessageBox::Warning:
+            return QStringLiteral("Warning");
+        case QMessageBox::Information:
+            return QStringLiteral("Information");
+        default:
+            return {};
+    }
+}
 }  // namespace
 
 int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
@@ -39,6 +57,8 @@ int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nTy
                                         : "";
 
     QMessageBox box(IconOf(nType), caption, QString(), QMessageBox::NoButton, owner.widget());
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(IconName(box.icon()));
     // A file name in the text is shown as it is spelled, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(qt_bridge::ToQt(lpszText));

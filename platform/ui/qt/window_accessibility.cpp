@@ -114,7 +114,7 @@ public:
     }
 
     // The text: what the last paint drew; nothing is selected, and the caret is where the
-    // view put it.
+    // view put it, or -1 (as the desktop's readers expect) when the view has none.
     void selection(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = *endOffset = 0;
@@ -126,7 +126,7 @@ public:
     int cursorPosition() const override
     {
         const WindowBridge* bridge = Bridge();
-        return bridge ? std::max(0, CaretOffset(*bridge)) : 0;
+        return bridge ? CaretOffset(*bridge) : -1;
     }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override

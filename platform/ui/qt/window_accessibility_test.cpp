@@ -213,6 +213,7 @@ TEST_F(WindowAccessibility, ViewThatTakesNoTypingIsALabelOfItsLinesInReadingOrde
     EXPECT_TRUE(reader->state().multiLine);
     EXPECT_EQ(reader->textInterface()->text(0, reader->textInterface()->characterCount()),
               "first\nsecond third\nbeyond the window");
+    EXPECT_EQ(reader->textInterface()->cursorPosition(), -1) << "no caret";
     view.DestroyWindow();
 }
 
@@ -239,10 +240,15 @@ TEST_F(WindowAccessibility, MessageBoxIsAnAlertWithItsText)
     QString shown;
     QAccessible::Role role = QAccessible::NoRole;
     QString said;
+    QString icon;
     auto answer = testing_support::WhenModal([&](QWidget* box) {
         QAccessibleInterface* reader = Of(box);
         role = reader->role();
         said = reader->text(QAccessible::Description);
+        for (int i = 0; i < reader->childCount(); ++i) {
+            if (reader->child(i)->role() == QAccessible::Graphic)
+                icon = reader->child(i)->text(QAccessible::Name);
+        }
         shown = reader->text(QAccessible::Name);
         QTest::keyClick(box, Qt::Key_Return);
     });
@@ -250,6 +256,7 @@ TEST_F(WindowAccessibility, MessageBoxIsAnAlertWithItsText)
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(said, "Cannot open notes.");
     EXPECT_EQ(shown, "Writer");
+    EXPECT_EQ(icon, "Error");
     EXPECT_TRUE(ListeningReader::Heard("QMessageBox: alert"));
 }
 
