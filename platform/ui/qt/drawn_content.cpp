@@ -1,5 +1,6 @@
 #include "platform/ui/qt/drawn_content.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -37,9 +38,14 @@ int NearestBoundary(const QString& text, const QFontMetricsF& metrics, qreal dx)
 }
 }  // namespace
 
-DrawnContent::Paint::Paint(WindowBridge* bridge) : m_bridge(bridge)
+DrawnContent::Paint::Paint(WindowBridge* bridge)
+    : m_bridge(bridge && QAccessible::isActive() ? bridge : nullptr)
 {
-    if (bridge) bridge->drawn().Begin();
+    if (m_bridge) {
+        m_bridge->drawn().Begin();
+    } else if (bridge) {
+        bridge->drawn().m_current = false;
+    }
 }
 
 DrawnContent::Paint::~Paint()
@@ -85,6 +91,7 @@ void DrawnContent::End(WindowBridge& bridge)
     m_lines = std::exchange(m_drawing, {});
     m_pictures = m_drawingPictures;
     m_showsText = m_drawingText;
+    m_current = true;
     accessibility::ContentChanged(bridge, before);
 }
 

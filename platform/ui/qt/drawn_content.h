@@ -1,7 +1,8 @@
 #pragma once
 // What a window's last paint showed, kept for those who cannot see it (a screen reader): the
 // lines of text its context drew, wherever they fell, and the pictures it drew. Each paint
-// for the screen replaces the record; what changed is told to the accessibility interface of
+// for the screen replaces the record while a screen reader listens (a paint costs nothing more
+// otherwise, however long its text); what changed is told to the accessibility interface of
 // the window. Internal to the class library.
 #include <QFont>
 #include <QPointer>
@@ -26,7 +27,7 @@ public:
     };
 
     // Stands for one paint of bridge's client area for the screen (null: no paint); what the
-    // window draws while it stands is the new record.
+    // window draws while it stands is the new record, if a screen reader listens.
     class Paint {
     public:
         explicit Paint(WindowBridge* bridge);
@@ -57,6 +58,9 @@ public:
     bool ShowsText() const { return m_showsText; }
     // Where the pictures drawn by the last paint lie together; empty when none was drawn.
     QRect Pictures() const { return m_pictures; }
+    // Whether the record is what the window shows now: no paint went unrecorded since.
+    bool Current() const { return m_current; }
+    bool Painting() const { return m_depth > 0; }
 
     // The offset in Text() of the character boundary nearest to point, on the line whose cell
     // holds point's height; -1 when no line does. Measured as on device (null: the screen).
@@ -78,4 +82,5 @@ private:
     QRect m_drawingPictures;
     bool m_showsText = false;
     bool m_drawingText = false;
+    bool m_current = false;
 };

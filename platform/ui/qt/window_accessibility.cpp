@@ -161,11 +161,18 @@ public:
 
 private:
     WindowBridge* Bridge() const { return ViewOf(widget()); }
+    // Paints are recorded only while somebody reads them: a view painted before that, or
+    // while nobody did, paints again at once to be read.
     const DrawnContent* Content() const
     {
         static const DrawnContent nothing;
         const WindowBridge* bridge = Bridge();
-        return bridge ? &bridge->drawn() : &nothing;
+        if (!bridge) return &nothing;
+        const DrawnContent& drawn = bridge->drawn();
+        if (!drawn.Current() && !drawn.Painting() && QAccessible::isActive() &&
+            widget()->isVisible())
+            widget()->repaint();
+        return &drawn;
     }
     bool ShowsText() const { return Content()->ShowsText(); }
     // A view that handles typed characters is where the user types.

@@ -278,6 +278,34 @@ TEST_F(WindowAccessibility, IconControlIsAPictureOfTheProgramsIcon)
     label.DestroyWindow();
 }
 
+// Paints are recorded only while a reader listens: a view painted before, or while nobody
+// listened, is read as it shows now.
+TEST(ViewAccessibilityLater, ViewPaintedWhileNobodyListenedIsReadAsItShowsNow)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, PlainWindowClass(0), "Host", WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 400, 200), nullptr, 0));
+    TypingWnd view;
+    view.m_text = "typed before";
+    ASSERT_TRUE(view.Make(host, CRect(0, 0, 300, 100)));
+    host.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_bridge::WidgetOf(host.m_hWnd)));
+    QApplication::processEvents();
+    const auto textRead = [&view] {
+        const ListeningReader listening;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view.Client());
+        QAccessibleTextInterface* text = reader->textInterface();
+        return text ? text->text(0, text->characterCount()) : QString("not text");
+    };
+    EXPECT_EQ(textRead(), "typed before");
+    view.m_text = "changed unheard";
+    view.Invalidate();
+    QApplication::processEvents();
+    EXPECT_EQ(textRead(), "changed unheard");
+    view.DestroyWindow();
+    host.DestroyWindow();
+}
+
 using FrameAccessibility = ShownFrameTest<CTestFrame>;
 
 TEST_F(FrameAccessibility, IndicatorsAreNamedOnOrOffAndTheMiddleIsLeftOut)
