@@ -39,12 +39,14 @@ WindowBridge* ViewOf(const QWidget* widget)
     return bridge && window->client() == widget ? bridge : nullptr;
 }
 
-// Where the caret stands in what the view drew, or -1 when it is not the view's.
+// Where the caret stands in what the view drew, or -1 when it is not the view's. In a view
+// that shows no text yet, it stands at its start.
 int CaretOffset(const WindowBridge& bridge)
 {
     const caret::Look caret = caret::Current();
     if (caret.owner != &bridge) return -1;
-    return bridge.drawn().OffsetAt(caret.rect.topLeft(), bridge.client());
+    const DrawnContent& drawn = bridge.drawn();
+    return drawn.Text().empty() ? 0 : drawn.OffsetAt(caret.rect.topLeft(), bridge.client());
 }
 
 // The common start and end of two texts: what lies between them changed.

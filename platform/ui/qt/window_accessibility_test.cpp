@@ -185,6 +185,12 @@ TEST_F(WindowAccessibility, TypedCharacterIsToldAsInsertedTextThenTheCaretMoved)
     view.Invalidate();
     ASSERT_TRUE(WaitFor([&] { return Told().size() >= 2; }));
     EXPECT_EQ(Told()[0], "QWidget: replaced a by xyz at 0");
+    // All of it gone, the caret stands at the start.
+    Told().clear();
+    view.m_text = "";
+    view.Invalidate();
+    ASSERT_TRUE(WaitFor([&] { return Told().size() >= 2; }));
+    EXPECT_EQ(Told(), (std::vector<std::string>{"QWidget: removed xyz at 0", "QWidget: caret at 0"}));
 
     // The window's title names the view: a new title renames it.
     Told().clear();
