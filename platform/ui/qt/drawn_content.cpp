@@ -6,16 +6,13 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/code_page.h"
+#include "platform/ui/qt/qt_text.h"
 #include "platform/ui/qt/window_accessibility.h"
 #include "platform/ui/qt/window_bridge.h"
 
 namespace {
 // Code page 1251 gives one UTF-16 unit for each byte, so offsets in bytes are offsets in text.
-QString Unicode(std::string_view bytes)
-{
-    return QString::fromStdString(code_page::ToUtf8(bytes));
-}
+using qt_bridge::UnicodeOf;
 
 // The number of characters of text whose boundary lies nearest to dx from its start.
 int NearestBoundary(const QString& text, const QFontMetricsF& metrics, qreal dx)
@@ -103,7 +100,7 @@ int DrawnContent::OffsetAt(QPoint point, const QPaintDevice* device) const
     qreal distance = 0;
     for (const Line& line : m_lines) {
         if (point.y() < line.corner.y() || point.y() >= line.corner.y() + line.height) continue;
-        const QString text = Unicode(line.bytes);
+        const QString text = UnicodeOf(line.bytes);
         const qreal from = line.corner.x();
         const qreal to = from + QFontMetricsF(line.font, device).horizontalAdvance(text);
         const qreal away = point.x() < from ? from - point.x() : std::max(0.0, point.x() - to);
@@ -124,7 +121,7 @@ QRect DrawnContent::CharacterRect(int offset, const QPaintDevice* device) const
     for (const Line& line : m_lines) {
         const int index = offset - static_cast<int>(line.offset);
         if (index < 0 || index >= static_cast<int>(line.bytes.size())) continue;
-        const QString text = Unicode(line.bytes);
+        const QString text = UnicodeOf(line.bytes);
         const QFontMetricsF metrics(line.font, device);
         const qreal left = metrics.horizontalAdvance(text.left(index));
         const qreal right = metrics.horizontalAdvance(text.left(index + 1));

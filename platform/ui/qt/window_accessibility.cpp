@@ -17,10 +17,7 @@
 #include "platform/ui/winapp.h"
 
 namespace {
-QString Unicode(std::string_view bytes)
-{
-    return QString::fromStdString(code_page::ToUtf8(bytes));
-}
+using qt_bridge::UnicodeOf;
 
 // The program's name as its windows show it, or empty.
 QString ProgramName()
@@ -99,8 +96,6 @@ public:
         switch (t) {
             case QAccessible::Name:
                 return ShowsText() ? widget()->window()->windowTitle() : PictureName();
-            case QAccessible::Value:
-                return ShowsText() ? Unicode(Content()->Text()) : QString();
             default:
                 return QAccessibleWidget::text(t);
         }
@@ -133,7 +128,7 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        return Unicode(Content()->Text()).mid(startOffset, endOffset - startOffset);
+        return UnicodeOf(Content()->Text()).mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(Content()->Text().size()); }
     QRect characterRect(int offset) const override
@@ -339,12 +334,12 @@ void ContentChanged(WindowBridge& bridge, const DrawnContent::Before& before)
     const Change change = ChangeBetween(before.text, now.Text());
     const int at = static_cast<int>(change.at);
     if (!change.removed.empty() && !change.inserted.empty()) {
-        Tell(QAccessibleTextUpdateEvent(client, at, Unicode(change.removed),
-                                        Unicode(change.inserted)));
+        Tell(QAccessibleTextUpdateEvent(client, at, UnicodeOf(change.removed),
+                                        UnicodeOf(change.inserted)));
     } else if (!change.inserted.empty()) {
-        Tell(QAccessibleTextInsertEvent(client, at, Unicode(change.inserted)));
+        Tell(QAccessibleTextInsertEvent(client, at, UnicodeOf(change.inserted)));
     } else if (!change.removed.empty()) {
-        Tell(QAccessibleTextRemoveEvent(client, at, Unicode(change.removed)));
+        Tell(QAccessibleTextRemoveEvent(client, at, UnicodeOf(change.removed)));
     }
     const int caret = CaretOffset(bridge);
     if (caret >= 0 && caret != now.toldCaret) Tell(QAccessibleTextCursorEvent(client, caret));
