@@ -6,7 +6,6 @@
 // the window. Internal to the class library.
 #include <QFont>
 #include <QPointer>
-#include <QString>
 #include <QRect>
 #include <string>
 #include <string_view>
@@ -53,7 +52,6 @@ public:
     // The text in reading order: lines top to bottom, pieces on one line left to right, a
     // space between pieces and a line break between lines; code page 1251 bytes.
     const std::string& Text() const { return m_text; }
-    const std::vector<Line>& Lines() const { return m_lines; }
     // Whether a paint has drawn text (even none: an empty line); else the window is a picture.
     bool ShowsText() const { return m_showsText; }
     // Where the pictures drawn by the last paint lie together; empty when none was drawn.
