@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/image/image.h"
+#include "platform/ui/qt/drawn_content.h"
 #include "platform/ui/qt/paint_bridge.h"
 
 namespace {
@@ -33,6 +34,7 @@ BOOL CImage::StretchBlt(HDC hDestDC, int xDest, int yDest, int nDestWidth, int n
     if (nDestWidth <= 0 || nDestHeight <= 0 || nSrcWidth <= 0 || nSrcHeight <= 0) return TRUE;
     QPainter& painter = *hDestDC->painter;
     const QRect dest(xDest, yDest, nDestWidth, nDestHeight);
+    if (hDestDC->drawn) hDestDC->drawn->AddPicture(dest);
     const QRect source =
         QRect(xSrc, ySrc, nSrcWidth, nSrcHeight) & QRect(0, 0, m_nWidth, m_nHeight);
     const QRectF reached = ReachOf(painter) & QRectF(dest);

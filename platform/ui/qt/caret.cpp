@@ -72,6 +72,8 @@ public:
         Changed(false);
     }
 
+    Look Now() const { return CurrentLook(); }
+
     // A paint begins; its end gets what it returns.
     Look BeginPaint()
     {
@@ -177,6 +179,11 @@ void Move(QPoint position)
 QPoint Position()
 {
     return TheCaret().Position();
+}
+
+Look Current()
+{
+    return TheCaret().Now();
 }
 
 void Show(const WindowBridge* owner)

@@ -29,6 +29,8 @@ struct Look {
     bool visible = false;
     bool operator==(const Look&) const = default;
 };
+// The caret as it is now, for whoever tells where it is (a screen reader).
+Look Current();
 
 // Stands for one paint of a window's client area. Caret calls made while it stands count by what
 // they leave at its end (a paint that makes the same caret again does not restart the blinking);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/ui/qt/drawn_content.h"
 #include "platform/ui/qt/line_layout.h"
 #include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/qt/window_bridge.h"
@@ -74,10 +75,13 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
 {
     if (!m_hDC || !m_hDC->painter || (nCount > 0 && !lpszString)) return FALSE;
-    if (nCount <= 0) return TRUE;
-    QPainter& painter = *m_hDC->painter;
-    const std::string_view text(lpszString, static_cast<std::size_t>(nCount));
+    const std::string_view text =
+        nCount > 0 ? std::string_view(lpszString, static_cast<std::size_t>(nCount)) : "";
     const QFontMetrics metrics = MetricsOf(*m_hDC);
+    // All of it is recorded, also what falls outside the area being painted.
+    if (m_hDC->drawn) m_hDC->drawn->AddText(QPoint(x, y), text, m_hDC->font, metrics.height());
+    if (text.empty()) return TRUE;
+    QPainter& painter = *m_hDC->painter;
     // Glyphs may reach a little beyond their cells: a slant, a wide side bearing.
     const qreal margin = metrics.height();
     const QRectF area = PaintableArea(painter).adjusted(-margin, -margin, margin, margin);
@@ -180,6 +184,8 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
         m_context->textColor = qt_bridge::ColorOf(client->palette().color(QPalette::Text));
         m_context->bkColor = qt_bridge::ColorOf(client->palette().color(QPalette::Base));
     }
+    // A paint for the screen is recorded; one into another painter is not what the screen shows.
+    if (bridge && !bridge->paintPainter()) m_context->drawn = &bridge->drawn();
     if (bridge && bridge->paintPainter()) {
         m_context->painter = bridge->paintPainter();
     } else if (bridge && bridge->client()) {

@@ -1,12 +1,14 @@
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/ui/messages.h"
 #include "platform/ui/qt/modal_owner.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_accessibility.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/winapp.h"
 
@@ -26,10 +28,28 @@ QMessageBox::Icon IconOf(UINT nType)
             return QMessageBox::NoIcon;
     }
 }
+
+// What a screen reader says of the box's icon.
+QString IconName(QMessageBox::Icon icon)
+{
+    switch (icon) {
+        case QMessageBox::Critical:
+            return QStringLiteral("Error");
+        case QMessageBox::Question:
+            return QStringLiteral("Question");
+        case QMessageBox::Warning:
+            return QStringLiteral("Warning");
+        case QMessageBox::Information:
+            return QStringLiteral("Information");
+        default:
+            return {};
+    }
+}
 }  // namespace
 
 int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
+    accessibility::Install();
     const ModalOwner owner(qt_bridge::WidgetOf(pOwner ? pOwner->m_hWnd : nullptr));
     const CWinApp* app = CurrentApp();
     const QString caption = lpszCaption ? qt_bridge::ToQt(lpszCaption)
@@ -37,6 +57,8 @@ int ShowMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nTy
                                         : "";
 
     QMessageBox box(IconOf(nType), caption, QString(), QMessageBox::NoButton, owner.widget());
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(IconName(box.icon()));
     // A file name in the text is shown as it is spelled, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(qt_bridge::ToQt(lpszText));

@@ -10,6 +10,8 @@
 
 #include "platform/ui/dc.h"
 
+class DrawnContent;
+
 struct DeviceContext {
     QPainter* painter = nullptr;
     std::unique_ptr<QPainter> ownPainter;  // when the context made its painter itself
@@ -19,6 +21,8 @@ struct DeviceContext {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
+    // The record of what the window's paint for the screen shows, or null.
+    DrawnContent* drawn = nullptr;
 };
 
 struct IconTemplate;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "platform/core/code_page.h"
 #include "platform/core/cstring.h"
@@ -17,6 +18,12 @@ inline QString ToQt(const char* bytes)
 inline QString ToQt(const CString& text)
 {
     return QString::fromStdString(code_page::ToUtf8(text.bytes()));
+}
+
+// Bytes that are no string of their own: a piece of a longer text.
+inline QString UnicodeOf(std::string_view bytes)
+{
+    return QString::fromStdString(code_page::ToUtf8(bytes));
 }
 
 inline CString FromQt(const QString& text)

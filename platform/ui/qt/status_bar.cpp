@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSizeGrip>
 #include <QStatusBar>
 
 #include "platform/ui/command_ids.h"
@@ -25,6 +26,8 @@ constexpr const char* kStatusBarClass = "msctls_statusbar32";
 WindowBridge* CreateStatusBarWindow(const CREATESTRUCT& cs, QWidget* parent, UINT classStyle)
 {
     auto* statusBar = new QStatusBar(parent);
+    if (auto* grip = statusBar->findChild<QSizeGrip*>())
+        grip->setAccessibleName(QStringLiteral("Size the window"));
     auto* bridge = new WindowBridge(statusBar, cs, classStyle);
     if (auto* frame = qobject_cast<QMainWindow*>(parent)) frame->setStatusBar(statusBar);
     return bridge;
@@ -38,6 +41,34 @@ QLabel* NewPaneLabel(QStatusBar* bar)
     return label;
 }
 
+// What a screen reader calls an indicator, whether it shows or not: the lock keys by their
+// names, any other by its text.
+QString IndicatorName(UINT id, const QString& text, bool on)
+{
+    QString name;
+    switch (id) {
+        case ID_INDICATOR_CAPS:
+            name = QStringLiteral("Caps Lock");
+            break;
+        case ID_INDICATOR_NUM:
+            name = QStringLiteral("Num Lock");
+            break;
+        case ID_INDICATOR_SCRL:
+            name = QStringLiteral("Scroll Lock");
+            break;
+        default:
+            name = text;
+            break;
+    }
+    return name + (on ? QStringLiteral(": on") : QStringLiteral(": off"));
+}
+
+// Renames only on a change: every renaming is told to the screen reader.
+void Rename(QLabel* label, const QString& name)
+{
+    if (label->accessibleName() != name) label->setAccessibleName(name);
+}
+
 // An indicator's answer to the routing chain: its text, or nothing.
 class IndicatorUI : public CCmdUI {
 public:
@@ -49,6 +80,7 @@ public:
     {
         CCmdUI::Enable(bOn);
         m_label->setText(bOn ? m_text : QString());
+        Rename(m_label, IndicatorName(m_nID, m_text, bOn));
     }
     void SetText(LPCTSTR lpszText) override
     {
@@ -95,6 +127,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     for (Pane& pane : panes) {
         pane.label = NewPaneLabel(bar);
         if (pane.id == ID_SEPARATOR) {
+            pane.label->setAccessibleDescription(QStringLiteral("Status bar message"));
             bar->addWidget(pane.label, 1);
         } else {
             // An indicator is as wide as its text, whether it shows or not.
@@ -102,6 +135,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             pane.label->setMinimumWidth(metrics.horizontalAdvance(qt_bridge::ToQt(pane.text)) +
                                         2 * metrics.averageCharWidth());
             pane.label->setAlignment(Qt::AlignCenter);
+            pane.label->setAccessibleName(
+                IndicatorName(pane.id, qt_bridge::ToQt(pane.text), false));
             bar->addPermanentWidget(pane.label);
         }
     }

@@ -26,6 +26,7 @@
 #include "platform/ui/qt/keyboard_move_size.h"
 #include "platform/ui/qt/paint_bridge.h"
 #include "platform/ui/qt/qt_text.h"
+#include "platform/ui/qt/window_accessibility.h"
 #include "platform/ui/qt/window_manager.h"
 #include "platform/ui/virtual_keys.h"
 #include "platform/ui/window_classes.h"
@@ -96,6 +97,7 @@ WindowBridge::WindowBridge(QWidget* widget, const CREATESTRUCT& cs, UINT classSt
     // Qt is still deleting the widget's other children.
     widget->setProperty(kBridgeProperty, QVariant::fromValue(QPointer<QObject>(this)));
     widget->installEventFilter(this);
+    accessibility::Install();
     if (widget->isWindow() && (m_style & WS_SYSMENU)) {
         // Alt+Space, and the desktop's keys for a window's context menu, which reach the window
         // also where a window manager keeps Alt+Space for itself.
@@ -270,7 +272,9 @@ QString WindowBridge::Text() const
 
 void WindowBridge::SetText(const QString& text)
 {
-    if (m_widget) m_widget->setWindowTitle(text);
+    if (!m_widget) return;
+    m_widget->setWindowTitle(text);
+    if (IsTopLevel()) accessibility::TitleChanged(m_widget);
 }
 
 CMenu* WindowBridge::SystemMenu()
@@ -564,6 +568,7 @@ bool WindowBridge::Dispatch(QObject* receiver, QEvent* event)
         const HandlingEvent handling(EventsInFlight(), this, &inFlight);
         // The caret goes over whatever the window painted.
         const caret::OverPaint caret(message == WM_PAINT ? client() : nullptr);
+        const DrawnContent::Paint drawn(message == WM_PAINT ? this : nullptr);
         Send(message, wParam, lParam);
     }
     if (!alive) return true;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/qt/drawn_content.h"
 #include "platform/ui/wnd.h"
 
 class CMenu;
@@ -74,6 +75,10 @@ public:
     // Opens the system menu at globalPos; opened by a key, its first item is highlighted.
     void ShowSystemMenu(const QPoint& globalPos, bool byKeyboard = false);
 
+    // What the window's last paint for the screen showed.
+    DrawnContent& drawn() { return m_drawn; }
+    const DrawnContent& drawn() const { return m_drawn; }
+
     HICON icon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
 
     // The window text as the window shows it: a title, a button's label, an edit box's text.
@@ -105,6 +110,7 @@ private:
     std::unique_ptr<CMenu> m_systemMenu;
     std::function<void()> m_invalidated;
     QPainter* m_paintPainter = nullptr;
+    DrawnContent m_drawn;
 };
 
 namespace qt_bridge {
