@@ -4,6 +4,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/idle_changes.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_trace.h"
 #include "platform/ui/qt/frame_widget.h"
@@ -211,6 +212,7 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         SetMessageText(m_nIDTracking);
         m_nIDLastMessage = m_nIDTracking;
     }
+    if (!idle_changes::SinceLast(m_nChangesShown)) return;
     for (CControlBar* bar : qt_bridge::ControlBarsOf(m_hWnd)) {
         if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
     }

@@ -6,6 +6,7 @@
 // idle, each item and button is enabled only while the routing chain handles its command. The frame
 // deletes itself when its window is destroyed; when it was the application's main window, the
 // message loop ends with it.
+#include <cstdint>
 #include <memory>
 
 #include "platform/ui/control_bar.h"
@@ -97,4 +98,5 @@ private:
     DWORD m_dwDockStyle = 0;
     UINT m_nIDTracking;     // the string the message pane should show
     UINT m_nIDLastMessage;  // the string it shows
+    std::uint64_t m_nChangesShown = 0;  // what the bars' elements show is as of these changes
 };

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <cstring>
 #include <memory>
+
+#include "platform/ui/idle_changes.h"
 // Xlib's names (Bool, None, KeyPress, ...) come after every Qt header.
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -61,8 +63,11 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t") return false;
-        if (const auto state = IndicatorStateOfEvent(message, m_eventBase))
-            m_lights = LightsOfIndicators(m_indicators, *state);
+        if (const auto state = IndicatorStateOfEvent(message, m_eventBase)) {
+            const LockLights lights = LightsOfIndicators(m_indicators, *state);
+            if (lights != m_lights) idle_changes::Note();
+            m_lights = lights;
+        }
         return false;
     }
 
