@@ -206,16 +206,17 @@ void CFrameWnd::OnExitMenuLoop()
     OnMenuSelect(0);
 }
 
-void CFrameWnd::OnIdleUpdateCmdUI()
+BOOL CFrameWnd::OnIdleUpdateCmdUI()
 {
     if (m_nIDTracking != m_nIDLastMessage) {
         SetMessageText(m_nIDTracking);
         m_nIDLastMessage = m_nIDTracking;
     }
-    if (!idle_changes::SinceLast(m_nChangesShown)) return;
+    if (!idle_changes::SinceLast(m_nChangesShown)) return FALSE;
     for (CControlBar* bar : qt_bridge::ControlBarsOf(m_hWnd)) {
         if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
     }
+    return TRUE;
 }
 
 void CFrameWnd::OnBarCheck(UINT nID)

@@ -247,7 +247,8 @@ TEST_F(IdleUpdate, RoutesCommandsOnlyAfterSomethingThatCanChangeTheirState)
     const Case cases[] = {
         {"idle moments after timers only",
          [] {
-             for (int i = 0; i < 3; ++i) QTimer::singleShot(0, [] {});
+             for (int i = 0; i < 3; ++i)
+                 QTimer::singleShot(0, [] {});
          },
          false},
         {"a repaint of the frame", [this] { window->repaint(); }, false},

@@ -15,7 +15,6 @@ struct FreeKeyboard {
     void operator()(XkbDescPtr keyboard) const { XkbFreeKeyboard(keyboard, 0, True); }
 };
 
-
 Display* ApplicationDisplay()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -100,8 +99,7 @@ LockIndicators ReadLockIndicators(_XDisplay* display)
     const std::unique_ptr<XkbDescRec, FreeKeyboard> keyboard(XkbAllocKeyboard());
     if (!keyboard) return indicators;
     keyboard->device_spec = XkbUseCoreKbd;
-    if (XkbGetNames(display, XkbIndicatorNamesMask, keyboard.get()) != Success ||
-        !keyboard->names)
+    if (XkbGetNames(display, XkbIndicatorNamesMask, keyboard.get()) != Success || !keyboard->names)
         return indicators;
     for (int index = 0; index < XkbNumIndicators; ++index) {
         for (std::size_t light = 0; light < indicators.size(); ++light) {
