@@ -220,10 +220,13 @@ namespace {
 class CCountingFrame : public CTestFrame {
 public:
     int m_nAsked = 0;
+    std::function<void()> m_whileHandled;  // runs inside the handled command's handling
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound) override
     {
         ++m_nAsked;
+        if (nID == kHandledCommand && nCode == CN_COMMAND && !pFound && m_whileHandled)
+            m_whileHandled();
         return CTestFrame::OnCmdMsg(nID, nCode, pExtra, pFound);
     }
 };
@@ -267,4 +270,19 @@ TEST_F(IdleUpdate, RoutesCommandsOnlyAfterSomethingThatCanChangeTheirState)
         EXPECT_EQ(frame->m_nAsked > 0, c.asks) << c.what << ": asked " << frame->m_nAsked;
     }
     QTest::keyClick(elsewhere.windowHandle(), Qt::Key_CapsLock);  // the lock as it was
+}
+
+// A handler that runs a loop of its own (a modal dialog's) may have changed what the bars show
+// before it: the idle moments of that loop show it.
+TEST_F(IdleUpdate, RoutesCommandsAtTheIdleMomentsOfALoopInsideAHandler)
+{
+    int askedInside = 0;
+    frame->m_whileHandled = [&] {
+        frame->m_nAsked = 0;
+        LetIdle();
+        askedInside = frame->m_nAsked;
+    };
+    LetIdle();
+    frame->SendMessage(WM_COMMAND, kHandledCommand);
+    EXPECT_GT(askedInside, 0);
 }
