@@ -4,6 +4,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/create_context.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/idle_changes.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_trace.h"
 #include "platform/ui/qt/frame_widget.h"
@@ -205,15 +206,17 @@ void CFrameWnd::OnExitMenuLoop()
     OnMenuSelect(0);
 }
 
-void CFrameWnd::OnIdleUpdateCmdUI()
+BOOL CFrameWnd::OnIdleUpdateCmdUI()
 {
     if (m_nIDTracking != m_nIDLastMessage) {
         SetMessageText(m_nIDTracking);
         m_nIDLastMessage = m_nIDTracking;
     }
+    if (!idle_changes::SinceLast(m_nChangesShown)) return FALSE;
     for (CControlBar* bar : qt_bridge::ControlBarsOf(m_hWnd)) {
         if (bar->IsVisible()) bar->OnUpdateCmdUI(this, TRUE);
     }
+    return TRUE;
 }
 
 void CFrameWnd::OnBarCheck(UINT nID)

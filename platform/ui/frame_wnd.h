@@ -6,6 +6,7 @@
 // idle, each item and button is enabled only while the routing chain handles its command. The frame
 // deletes itself when its window is destroyed; when it was the application's main window, the
 // message loop ends with it.
+#include <cstdint>
 #include <memory>
 
 #include "platform/ui/control_bar.h"
@@ -68,8 +69,9 @@ public:
     void OnInitMenuPopup(CMenu* pPopupMenu);
     void OnMenuSelect(UINT nItemID);
     void OnExitMenuLoop();
-    // The idle update: the prompt or "Ready" in the message pane, each bar's elements.
-    void OnIdleUpdateCmdUI();
+    // The idle update: the prompt or "Ready" in the message pane, each bar's elements. FALSE
+    // when nothing the bars show can have changed since the last one, which it then skips.
+    BOOL OnIdleUpdateCmdUI();
 
     void PostNcDestroy() override;
     const MessageMap* GetMessageMap() const override;
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<CMenu> m_pMenu;
     CWnd* m_pViewActive = nullptr;
     DWORD m_dwDockStyle = 0;
-    UINT m_nIDTracking;     // the string the message pane should show
-    UINT m_nIDLastMessage;  // the string it shows
+    UINT m_nIDTracking;                 // the string the message pane should show
+    UINT m_nIDLastMessage;              // the string it shows
+    std::uint64_t m_nChangesShown = 0;  // what the bars' elements show is as of these changes
 };

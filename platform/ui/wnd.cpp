@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/idle_changes.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_trace.h"
 #include "platform/ui/qt/handler_guard.h"
@@ -116,6 +117,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     std::optional<CString> failure;
     {
         const HandledMessages::Handling handling(MessagesInFlight(), this, &call);
+        // Drawing changes nothing that a command's state depends on; any other handler may.
+        std::optional<idle_changes::Handling> changing;
+        if (message != WM_PAINT) changing.emplace();
         failure = FailureOf([&] {
             if (message == WM_COMMAND) {
                 const message_trace::Route route;

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "platform/testing/idle.h"
 #include "platform/testing/modal.h"
@@ -255,3 +257,75 @@ TEST_F(Frame, AnOwnedDialogComesUpBelowTheMenuBar)
         << "the test template stands at (0, 0) of the frame's client area";
 }
 }  // namespace
+
+namespace {
+// A test frame that counts how often its routing is asked about a command.
+class CCountingFrame : public CTestFrame {
+public:
+    int m_nAsked = 0;
+    std::function<void()> m_whileHandled;  // runs inside the handled command's handling
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, const MessageEntry** pFound) override
+    {
+        ++m_nAsked;
+        if (nID == kHandledCommand && nCode == CN_COMMAND && !pFound && m_whileHandled)
+            m_whileHandled();
+        return CTestFrame::OnCmdMsg(nID, nCode, pExtra, pFound);
+    }
+};
+
+using IdleUpdate = ShownFrameTest<CCountingFrame>;
+}  // namespace
+
+// The bars' elements are asked about again only when something that their answers read may
+// have changed since: a message handled, the locks changed. Idle moments after anything else,
+// a repaint among them, ask nobody.
+TEST_F(IdleUpdate, RoutesCommandsOnlyAfterSomethingThatCanChangeTheirState)
+{
+    QWidget elsewhere;  // a window of no frame
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"idle moments after timers only",
+         [] {
+             for (int i = 0; i < 3; ++i)
+                 QTimer::singleShot(0, [] {});
+         },
+         false},
+        {"a repaint of the frame", [this] { window->repaint(); }, false},
+        {"a key the frame handles", [this] { QTest::keyClick(window->windowHandle(), Qt::Key_A); },
+         true},
+        {"a command", [this] { frame->SendMessage(WM_COMMAND, kHandledCommand); }, true},
+        {"Caps Lock typed into another window",
+         [&] { QTest::keyClick(elsewhere.windowHandle(), Qt::Key_CapsLock); }, true},
+    };
+    for (const Case& c : cases) {
+        LetIdle();
+        frame->m_nAsked = 0;
+        c.happen();
+        LetIdle();
+        LetIdle();
+        EXPECT_EQ(frame->m_nAsked > 0, c.asks) << c.what << ": asked " << frame->m_nAsked;
+    }
+    QTest::keyClick(elsewhere.windowHandle(), Qt::Key_CapsLock);  // the lock as it was
+}
+
+// A handler that runs a loop of its own (a modal dialog's) may have changed what the bars show
+// before it: the idle moments of that loop show it.
+TEST_F(IdleUpdate, RoutesCommandsAtTheIdleMomentsOfALoopInsideAHandler)
+{
+    int askedInside = 0;
+    frame->m_whileHandled = [&] {
+        frame->m_nAsked = 0;
+        LetIdle();
+        askedInside = frame->m_nAsked;
+    };
+    LetIdle();
+    frame->SendMessage(WM_COMMAND, kHandledCommand);
+    EXPECT_GT(askedInside, 0);
+}

@@ -45,7 +45,7 @@ FrameWidget::FrameWidget(QWidget* owner) : QMainWindow(owner), m_clientArea(new 
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      this, [this] {
                          if (CFrameWnd* frame = FrameOf(this))
-                             RunGuardedWhenIdle([frame] { frame->OnIdleUpdateCmdUI(); });
+                             RunGuardedWhenIdle([frame] { return frame->OnIdleUpdateCmdUI(); });
                      });
 }
 

@@ -29,8 +29,26 @@ public:
     // The frame object of a frame widget, or null.
     static CFrameWnd* FrameOf(const QWidget* widget);
 
+protected:
+    // Qt repaints a widget whenever it gains or loses the focus; nothing a frame shows depends
+    // on it, so the frame's first activation paints it once, not twice.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+
 private:
     QFrame* m_clientArea;
+};
+
+// The client area of a child window of a plain class. What it shows is what the window's
+// WM_PAINT handler paints, which repaints what a change of the focus changes (the caret paints
+// itself), so the focus coming or going repaints nothing of Qt's accord.
+class PlainClientWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 };
 
 // A child window of a plain class: the edge that its styles ask for, and inside it the client
@@ -44,7 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* m_client;
+    PlainClientWidget* m_client;
 };
 
 namespace qt_bridge {

@@ -33,12 +33,13 @@ void RunGuarded(const std::function<void()>& step)
     if (const std::optional<CString> failure = FailureOf(step)) ReportFailure(*failure);
 }
 
-void RunGuardedWhenIdle(const std::function<void()>& step)
+void RunGuardedWhenIdle(const std::function<bool()>& step)
 {
     static std::optional<CString> lastReported;
-    const std::optional<CString> failure = FailureOf(step);
+    bool ran = true;
+    const std::optional<CString> failure = FailureOf([&] { ran = step(); });
     if (!failure) {
-        lastReported.reset();
+        if (ran) lastReported.reset();
         return;
     }
     if (failure == lastReported) return;

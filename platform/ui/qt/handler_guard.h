@@ -15,5 +15,6 @@ void ReportFailure(const CString& text);
 // Runs step and tells the user of its failure.
 void RunGuarded(const std::function<void()>& step);
 // The same for a step that runs whenever the program is idle: a failure that repeats each time
-// is told once, not again at every idle moment (the report itself makes one).
-void RunGuardedWhenIdle(const std::function<void()>& step);
+// is told once, not again at every idle moment (the report itself makes one). The step says
+// whether it did anything: one that found nothing to do leaves the last failure standing.
+void RunGuardedWhenIdle(const std::function<bool()>& step);

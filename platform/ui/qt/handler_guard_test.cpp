@@ -133,20 +133,32 @@ TEST_F(GuardedHandlers, ACommandThatThrowsAnythingIsReportedAndTheFrameGoesOn)
 
 TEST_F(GuardedHandlers, AFailingIdleUpdateIsReportedOnceWhileItKeepsFailing)
 {
+    // What the update reads changes here outside any handler, where a program's handlers change
+    // it: a message tells the frame so, as handling one does.
+    const auto changed = [this] { frame->SendMessage(WM_USER, 0, 0); };
     frame->m_where = Where::idle;
     for (const Failure& failure : Failures()) {
         frame->m_fail = failure.fail;
+        changed();
         QStringList reports = ReportsDuring([] { LetIdle(); });
-        reports += ReportsDuring([] { LetIdle(); }, false);
+        reports += ReportsDuring(
+            [&] {
+                changed();
+                LetIdle();
+            },
+            false);
         ASSERT_EQ(reports.size(), 1) << failure.what << " is told once, not at every idle moment";
         EXPECT_TRUE(reports.front().startsWith(failure.told)) << reports.front().toStdString();
     }
     // Once it has worked, the next failure is told again.
     frame->m_where = Where::nowhere;
+    changed();
     LetIdle();
     frame->m_where = Where::idle;
+    changed();
     EXPECT_EQ(ReportsDuring([] { LetIdle(); }).size(), 1);
     frame->m_where = Where::nowhere;
+    changed();
     LetIdle();
     EXPECT_TRUE(window->isVisible());
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "platform/ui/idle_changes.h"
 #include "platform/ui/qt/x11_lock_lights.h"
 #include "platform/ui/virtual_keys.h"
 
@@ -32,7 +33,9 @@ protected:
                     key.key() == Qt::Key_ScrollLock)
                     ScrollLockPressed();
             } else {
+                const SeenLocks before = seen;
                 FollowLockKeys(seen, key);
+                if (seen != before) idle_changes::Note();
             }
         }
         return false;

@@ -19,5 +19,6 @@ struct SeenLocks {
     bool caps = false;
     bool num = false;
     bool scroll = false;
+    bool operator==(const SeenLocks&) const = default;
 };
 void FollowLockKeys(SeenLocks& locks, const QKeyEvent& key);

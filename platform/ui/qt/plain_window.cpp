@@ -77,7 +77,7 @@ WindowBridge* CreatePlainWindow(const CREATESTRUCT& cs, QWidget* parent, UINT cl
 }  // namespace
 
 PlainWindowWidget::PlainWindowWidget(QWidget* parent, DWORD style, DWORD exStyle)
-    : QFrame(parent), m_client(new QWidget(this))
+    : QFrame(parent), m_client(new PlainClientWidget(this))
 {
     if (exStyle & WS_EX_CLIENTEDGE) {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

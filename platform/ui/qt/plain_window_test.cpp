@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "platform/testing/idle.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/qt/window_bridge.h"
 #include "platform/ui/window_classes.h"
@@ -14,6 +15,7 @@ namespace {
 class LoggingWnd : public CWnd {
 public:
     std::vector<UINT> mouse;
+    int paints = 0;
     bool refuseParameters = false;
     bool refuseCreate = false;
     int gone = 0;
@@ -21,6 +23,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) mouse.push_back(message);
+        if (message == WM_PAINT) ++paints;
         if (message == WM_CREATE && refuseCreate) return -1;
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -137,3 +140,26 @@ TEST_F(PlainWindows, ATopLevelWindowAtTheDefaultPlaceGetsTheDesktopsSize)
     window.DestroyWindow();
 }
 }  // namespace
+
+// A window paints what its WM_PAINT handler draws, which Qt's own repaint on a focus change
+// would only draw again: the frame's first activation handing the focus to its view among them.
+TEST_F(PlainWindows, TheFocusComingOrGoingRepaintsNeitherTheWindowNorItsParent)
+{
+    LoggingWnd child;
+    ASSERT_TRUE(MakeChild(child, 0, 0));
+    QWidget* window = parent.m_hWnd->widget();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    testing_support::LetIdle();
+    ASSERT_GT(child.paints, 0);
+    const int childPaints = child.paints;
+    const int parentPaints = parent.paints;
+    for (CWnd* focus :
+         {static_cast<CWnd*>(&child), static_cast<CWnd*>(&parent), static_cast<CWnd*>(&child)}) {
+        focus->SetFocus();
+        testing_support::LetIdle();
+    }
+    ASSERT_TRUE(child.m_hWnd->client()->hasFocus());
+    EXPECT_EQ(child.paints, childPaints);
+    EXPECT_EQ(parent.paints, parentPaints);
+}

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <cstring>
 #include <memory>
+
+#include "platform/ui/idle_changes.h"
 // Xlib's names (Bool, None, KeyPress, ...) come after every Qt header.
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -12,7 +14,6 @@ namespace {
 struct FreeKeyboard {
     void operator()(XkbDescPtr keyboard) const { XkbFreeKeyboard(keyboard, 0, True); }
 };
-
 
 Display* ApplicationDisplay()
 {
@@ -61,8 +62,11 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t") return false;
-        if (const auto state = IndicatorStateOfEvent(message, m_eventBase))
-            m_lights = LightsOfIndicators(m_indicators, *state);
+        if (const auto state = IndicatorStateOfEvent(message, m_eventBase)) {
+            const LockLights lights = LightsOfIndicators(m_indicators, *state);
+            if (lights != m_lights) idle_changes::Note();
+            m_lights = lights;
+        }
         return false;
     }
 
@@ -95,8 +99,7 @@ LockIndicators ReadLockIndicators(_XDisplay* display)
     const std::unique_ptr<XkbDescRec, FreeKeyboard> keyboard(XkbAllocKeyboard());
     if (!keyboard) return indicators;
     keyboard->device_spec = XkbUseCoreKbd;
-    if (XkbGetNames(display, XkbIndicatorNamesMask, keyboard.get()) != Success ||
-        !keyboard->names)
+    if (XkbGetNames(display, XkbIndicatorNamesMask, keyboard.get()) != Success || !keyboard->names)
         return indicators;
     for (int index = 0; index < XkbNumIndicators; ++index) {
         for (std::size_t light = 0; light < indicators.size(); ++light) {
