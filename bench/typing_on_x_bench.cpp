@@ -72,12 +72,7 @@ int main(int argc, char** argv)
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
     const scratch::ScratchFolder folder("typing bench");
     const VirtualServer server;
-    setenv("DISPLAY", server.name().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    server.TakeProgramsStartedFrom(folder.Path().string());
     ScreenWatch watch(server.name());
 
     std::vector<Contender> contenders;

@@ -92,6 +92,18 @@ public:
 
     const std::string& name() const { return m_name; }
 
+    // The programs started from now on draw on this server alone, and keep their settings, data
+    // and runtime files in the folder, never the user's.
+    void TakeProgramsStartedFrom(const std::string& folder) const
+    {
+        setenv("DISPLAY", m_name.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    }
+
 private:
     pid_t m_server = -1;
     std::string m_name;
