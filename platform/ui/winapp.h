@@ -46,9 +46,8 @@ public:
                   const MessageEntry** pFound = nullptr) override;
 
     HICON LoadIcon(UINT nIDResource) const;
-    // Per-user settings live below ~/.config/<lpszRegistryKey>/<application name>.
+    // Per-user settings live in ~/.config/<lpszRegistryKey>/<application name>.conf.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
-    CString SettingsFolder() const;
 
     // The standard help command; the suite ships no help content, so there is nothing to show.
     void OnHelp();

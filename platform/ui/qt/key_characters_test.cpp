@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/testing/focused_window_test.h"
 #include "platform/ui/window_classes.h"
 
 namespace {
@@ -35,21 +36,7 @@ void PrintTo(const TypingWnd::Typed& t, std::ostream* os)
     *os << (t.message == WM_CHAR ? "WM_CHAR " : "WM_SYSCHAR ") << std::hex << "0x" << t.byte;
 }
 
-class KeyCharacters : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(window.CreateEx(0, PlainWindowClass(0), "Typing", WS_OVERLAPPEDWINDOW,
-                                    CRect(0, 0, 300, 200), nullptr, 0));
-        window.ShowWindow(SW_SHOW);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Client()->window()));
-        window.SetFocus();
-    }
-    void TearDown() override { window.DestroyWindow(); }
-    QWidget* Client() const { return window.m_hWnd->client(); }
-
-    TypingWnd window;
-};
+using KeyCharacters = FocusedWindowTest<TypingWnd>;
 
 TEST_F(KeyCharacters, EachKeyGivesTheCharactersThatThePlatformGives)
 {
@@ -133,7 +120,11 @@ TEST_F(KeyCharacters, ADeadKeysAccentIsTypedWithTheNextKeyOrBeforeIt)
         {"grave, q", Qt::Key_Dead_Grave, false, Qt::Key_Q, "q", {'`', 'q'}},
         {"diaeresis, Cyrillic e", Qt::Key_Dead_Diaeresis, false, 0x415, "е", {0xB8}},
         {"circumflex, Space", Qt::Key_Dead_Circumflex, false, Qt::Key_Space, " ", {'^'}},
-        {"grave, q, through the input method", Qt::Key_Dead_Grave, true, Qt::Key_Q, "q",
+        {"grave, q, through the input method",
+         Qt::Key_Dead_Grave,
+         true,
+         Qt::Key_Q,
+         "q",
          {'`', 'q'}},
         {"tilde, Left: the accent waits", Qt::Key_Dead_Tilde, false, Qt::Key_Left, "", {}},
     };
@@ -148,7 +139,8 @@ TEST_F(KeyCharacters, ADeadKeysAccentIsTypedWithTheNextKeyOrBeforeIt)
         QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, c.text);
         QApplication::sendEvent(Client(), &release);
         std::vector<unsigned> bytes;
-        for (const auto& t : window.typed) bytes.push_back(t.byte);
+        for (const auto& t : window.typed)
+            bytes.push_back(t.byte);
         EXPECT_EQ(bytes, c.expected) << c.what;
         QTest::keyClick(Client(), Qt::Key_Space);  // takes an accent still waiting
     }

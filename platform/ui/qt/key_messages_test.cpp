@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/ui/qt/window_bridge.h"
+#include "platform/ui/testing/focused_window_test.h"
 #include "platform/ui/virtual_keys.h"
 #include "platform/ui/window_classes.h"
 
@@ -21,7 +22,9 @@ struct Message {
 
 void PrintTo(const Message& m, std::ostream* os)
 {
-    *os << (m.message == WM_KEYDOWN ? "WM_KEYDOWN" : m.message == WM_KEYUP ? "WM_KEYUP" : "WM_CHAR")
+    *os << (m.message == WM_KEYDOWN ? "WM_KEYDOWN"
+            : m.message == WM_KEYUP ? "WM_KEYUP"
+                                    : "WM_CHAR")
         << std::hex << " 0x" << m.wParam << " 0x" << m.lParam;
 }
 
@@ -37,19 +40,8 @@ public:
     }
 };
 
-class KeyMessages : public ::testing::Test {
+class KeyMessages : public FocusedWindowTest<KeyWnd> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(window.CreateEx(0, PlainWindowClass(0), "Keys", WS_OVERLAPPEDWINDOW,
-                                    CRect(0, 0, 300, 200), nullptr, 0));
-        window.ShowWindow(SW_SHOW);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Client()->window()));
-        window.SetFocus();
-    }
-    void TearDown() override { window.DestroyWindow(); }
-    QWidget* Client() const { return window.m_hWnd->client(); }
-
     // A key event as the desktop gives it: the key at Linux input code `code`.
     void Send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, quint32 code,
               quint32 keysym, const QString& text, bool autoRepeat = false)
@@ -57,8 +49,6 @@ protected:
         QKeyEvent event(type, key, modifiers, code + 8, keysym, 0, text, autoRepeat);
         QApplication::sendEvent(Client(), &event);
     }
-
-    KeyWnd window;
 };
 
 constexpr LPARAM Down(unsigned scan)
@@ -113,8 +103,7 @@ TEST_F(KeyMessages, EveryKeyGetsItsCodeAndItsOwnKeyUpUnderALatinAndARussianLayou
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 15, 0xFE20, "", VK_TAB, {0x09}},
         {"Ctrl+Shift+2", Qt::Key_At, ctrlShift, 3, 0x40, QString(QChar(0)), '2', {0x00}},
         {"Ctrl+Shift+6", Qt::Key_AsciiCircum, ctrlShift, 7, 0x5E, "\x1E", '6', {0x1E}},
-        {"Ctrl+Shift+minus", Qt::Key_Underscore, ctrlShift, 12, 0x5F, "\x1F", VK_OEM_MINUS,
-         {0x1F}},
+        {"Ctrl+Shift+minus", Qt::Key_Underscore, ctrlShift, 12, 0x5F, "\x1F", VK_OEM_MINUS, {0x1F}},
         {"Ctrl+2", Qt::Key_2, Qt::ControlModifier, 3, 0x32, "2", '2', {}},
         {"Right", Qt::Key_Right, none, 106, 0xFF53, "", VK_RIGHT, {}, 0x4D},
         {"Delete", Qt::Key_Delete, none, 111, 0xFFFF, "\x7F", VK_DELETE, {}, 0x53},
@@ -128,7 +117,8 @@ TEST_F(KeyMessages, EveryKeyGetsItsCodeAndItsOwnKeyUpUnderALatinAndARussianLayou
         Send(QEvent::KeyPress, c.key, c.modifiers, c.code, c.keysym, c.text);
         Send(QEvent::KeyRelease, c.key, c.modifiers, c.code, c.keysym, c.text);
         std::vector<Message> expected{{WM_KEYDOWN, c.vk, scan}};
-        for (const unsigned character : c.characters) expected.push_back({WM_CHAR, character, 0});
+        for (const unsigned character : c.characters)
+            expected.push_back({WM_CHAR, character, 0});
         expected.push_back({WM_KEYUP, c.vk, scan | LPARAM{3} << 30});
         EXPECT_EQ(window.seen, expected) << c.what;
     }

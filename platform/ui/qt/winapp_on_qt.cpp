@@ -1,11 +1,9 @@
-// The application on Qt: the QApplication that RunApplication makes, the event loop that Run
-// turns, the settings folder Qt names. The application object itself is in winapp.cpp.
+// The application on Qt: the QApplication that RunApplication makes and the event loop that Run
+// turns. The application object itself is in winapp.cpp.
 #include "platform/ui/winapp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <filesystem>
 #include <iostream>
 
@@ -30,13 +28,6 @@ int CWinThread::Run()
 void PostQuitMessage(int nExitCode)
 {
     if (loopRunning) QCoreApplication::exit(nExitCode);
-}
-
-CString CWinApp::SettingsFolder() const
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
-    return qt_bridge::FromQt(QDir(base).filePath(qt_bridge::ToQt(m_strRegistryKey) + '/' +
-                                                 qt_bridge::ToQt(m_strAppName)));
 }
 
 int RunApplication(int argc, char* argv[])
