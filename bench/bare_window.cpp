@@ -3,7 +3,8 @@
 //                                     buttons and a status bar, as a frame program's
 //   bare_window dialog WIDTH HEIGHT   a QDialog with an edit box and three push buttons, as
 //                                     Starter's main dialog
-// Each has a window icon, as the programs do, and is shown and left to run.
+// Each has a window icon, as the programs do, and is shown, made the active window and left to
+// run.
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
@@ -94,5 +95,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(Icon(32, QColor(0x1F, 0x6F, 0xB5)));
     window->resize(width, height);
     window->show();
+    // As the programs' windows do, it takes the keyboard when it appears, also where no window
+    // manager gives it.
+    window->activateWindow();
     return app.exec();
 }

@@ -1,11 +1,12 @@
 // The dialog shell: the About item and the painting of the minimised window.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
+#include "platform/testing/first_paint.h"
 #include "platform/testing/modal.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/qt/paint_bridge.h"
@@ -52,14 +53,17 @@ TEST(ShellDialog, IconIsTheWindowsIconAndItsDragIcon)
     HICON big = nullptr, small = nullptr;
     LRESULT dragIcon = 0;
     QImage shown;
+    // The window appears with its icon.
+    const testing_support::FirstPaintWatch firstPaint([&](QWidget& window) {
+        if (!qobject_cast<QDialog*>(&window)) return false;
+        shown = window.windowIcon().pixmap(32).toImage();
+        return true;
+    });
     const auto modalAnswer = WhenModal([&](QWidget* dialog) {
         big = dlg.GetIcon(TRUE);
         small = dlg.GetIcon(FALSE);
         dragIcon = dlg.SendMessage(WM_QUERYDRAGICON);
-        // The window's icon reaches Qt once the window is on the screen.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        QCoreApplication::processEvents();
-        shown = dialog->windowIcon().pixmap(32).toImage();
         dialog->close();
     });
     dlg.DoModal();

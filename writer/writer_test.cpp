@@ -10,8 +10,11 @@
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include "platform/core/testing/scratch_folder.h"
+#include "platform/testing/first_paint.h"
 #include "platform/ui/testing/trace_capture.h"
 #include "shell/testing/document_program_fixture.h"
 #include "shell/testing/drawn_text.h"
@@ -42,6 +45,31 @@ protected:
         return entries;
     }
 };
+
+// What the frame's bars and title bar show: the message pane's text, each tool bar button
+// enabled or greyed, and whether the window has its icon.
+QString BarsShown(const QMainWindow& window)
+{
+    QString shown = window.findChild<QStatusBar*>()->findChild<QLabel*>()->text() + " ";
+    for (const QAction* action : window.findChild<QToolBar*>()->actions())
+        shown += action->isSeparator() ? '|' : action->isEnabled() ? '+' : '-';
+    return shown + (window.windowIcon().isNull() ? " no icon" : " icon");
+}
+
+// The first paint already shows the bars as the idle moments keep them: painted otherwise,
+// they would be laid out and painted again at once.
+TEST_F(Writer, TheFirstPaintShowsThePromptTheButtonsStatesAndTheIconThatStay)
+{
+    QString shownFirst;
+    const testing_support::FirstPaintWatch firstPaint([&](QWidget& painted) {
+        auto* framed = qobject_cast<QMainWindow*>(&painted);
+        if (framed) shownFirst = BarsShown(*framed);
+        return framed != nullptr;
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(shownFirst, "Ready +++|---|++ icon");
+    EXPECT_EQ(BarsShown(*window), shownFirst);
+}
 
 TEST_F(Writer, TypingMarksTheDocumentModifiedAndSavingClearsIt)
 {

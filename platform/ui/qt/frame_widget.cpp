@@ -49,6 +49,15 @@ FrameWidget::FrameWidget(QWidget* owner) : QMainWindow(owner), m_clientArea(new 
                      });
 }
 
+void FrameWidget::setVisible(bool visible)
+{
+    if (visible && isHidden()) {
+        if (CFrameWnd* frame = FrameOf(this))
+            RunGuardedWhenIdle([frame] { return frame->OnIdleUpdateCmdUI(); });
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void FrameWidget::SetClientEdge(bool sunken)
 {
     m_clientArea->setFrameStyle(sunken ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);

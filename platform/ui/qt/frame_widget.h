@@ -29,6 +29,11 @@ public:
     // The frame object of a frame widget, or null.
     static CFrameWnd* FrameOf(const QWidget* widget);
 
+    // A frame about to appear first brings its bars up to date, as every idle moment does later,
+    // so that its first paint shows the message pane's text and the commands' states: changed
+    // after the map, they would lay out and paint the bars again.
+    void setVisible(bool visible) override;
+
 protected:
     // Qt repaints a widget whenever it gains or loses the focus; nothing a frame shows depends
     // on it, so the frame's first activation paints it once, not twice.

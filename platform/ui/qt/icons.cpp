@@ -1,6 +1,8 @@
 #include "platform/ui/icons.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainterPath>
 #include <map>
 #include <memory>
@@ -9,9 +11,10 @@
 #include "platform/ui/resources.h"
 
 namespace {
-QPixmap DrawPicture(const IconTemplate& art, int edge)
+// Paints on an image, not a pixmap, as a thread other than the program's may.
+QImage DrawPicture(const IconTemplate& art, int edge)
 {
-    QPixmap picture(edge, edge);
+    QImage picture(edge, edge, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -29,27 +32,60 @@ QPixmap DrawPicture(const IconTemplate& art, int edge)
     return picture;
 }
 
-// The icon's pictures, drawn the first time they are asked for.
+std::map<int, QImage> DrawPictures(const IconTemplate& art)
+{
+    std::map<int, QImage> pictures;
+    for (const int edge : {16, 32, 48})
+        pictures[edge] = DrawPicture(art, edge);
+    return pictures;
+}
+
+// The icon's pictures, waited for (or drawn here) the first time they are asked for.
 const IconImage& Drawn(const IconImage& image)
 {
     if (image.art && image.pictures.empty()) {
-        for (const int edge : {16, 32, 48}) {
-            image.pictures[edge] = DrawPicture(*image.art, edge);
+        const std::map<int, QImage> drawn =
+            image.drawing.valid() ? image.drawing.get() : DrawPictures(*image.art);
+        for (const auto& [edge, picture] : drawn) {
+            image.pictures[edge] = QPixmap::fromImage(picture);
             image.icon.addPixmap(image.pictures[edge]);
         }
     }
     return image;
 }
+
+std::map<UINT, std::unique_ptr<IconImage>>& Loaded()
+{
+    static std::map<UINT, std::unique_ptr<IconImage>> loaded;
+    return loaded;
+}
+
+// A drawing still under way when the program ends is waited for while its fonts are still there.
+void WaitForDrawings()
+{
+    for (const auto& [id, image] : Loaded()) {
+        if (image->drawing.valid()) image->drawing.wait();
+    }
+}
 }  // namespace
 
 HICON LoadIconResource(UINT id)
 {
-    static std::map<UINT, std::unique_ptr<IconImage>> loaded;
+    std::map<UINT, std::unique_ptr<IconImage>>& loaded = Loaded();
     if (auto found = loaded.find(id); found != loaded.end()) return found->second.get();
     const IconTemplate* art = resources::FindIcon(id);
     if (!art) return nullptr;
     auto image = std::make_unique<IconImage>();
     image->art = art;
+    // Fonts need the application; without one the pictures are drawn when they are asked for.
+    if (qGuiApp) {
+        static const QCoreApplication* waitingApplication = nullptr;
+        if (waitingApplication != qGuiApp) {
+            qAddPostRoutine(WaitForDrawings);
+            waitingApplication = qGuiApp;
+        }
+        image->drawing = std::async(std::launch::async, DrawPictures, std::cref(*art));
+    }
     return loaded.emplace(id, std::move(image)).first->second.get();
 }
 

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -27,11 +29,13 @@ struct DeviceContext {
 
 struct IconTemplate;
 
-// An icon of the program's resources is drawn from its art when it is first shown, not when it
-// is loaded: its letter's bold font is then loaded only if the icon is seen.
+// An icon of the program's resources is drawn from its art on a thread of its own from when it
+// is loaded. Its letter loads a bold font of its own: drawn when the window that shows it appears,
+// it would hold that window up.
 struct IconImage {
     const IconTemplate* art = nullptr;
-    mutable std::map<int, QPixmap> pictures;  // by edge length in pixels
+    mutable std::future<std::map<int, QImage>> drawing;  // until the pictures are first asked for
+    mutable std::map<int, QPixmap> pictures;             // by edge length in pixels
     mutable QIcon icon;
     Qt::CursorShape cursorShape = Qt::ArrowCursor;  // what the handle shows as a cursor
 };

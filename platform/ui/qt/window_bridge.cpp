@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QTimer>
 #include <QWindow>
 #include <cstring>
 
@@ -355,32 +354,12 @@ void WindowBridge::ShowSystemMenu(const QPoint& globalPos, bool byKeyboard)
 
 void WindowBridge::ShowIcon()
 {
-    // The window manager is given the icon's pictures as soon as Qt has them, and drawing them
-    // loads a font of their own: a window not on the screen yet gets its icon once it is there,
-    // so that the first window costs no more than one without an icon.
+    // A window appears with its icon: one not shown yet is given it when it is shown, just
+    // before the window manager is asked to map it, when its pictures have long been drawn.
     if (!m_widget) return;
-    QWindow* window = m_widget->windowHandle();
-    m_iconWaits = !window || !window->isExposed();
-    if (m_iconWaits) {
-        // A window not made yet is watched from when it is shown.
-        if (window) window->installEventFilter(this);
-        return;
-    }
-    window->removeEventFilter(this);
-    m_widget->setWindowIcon(qt_bridge::QtIcon(m_bigIcon ? m_bigIcon : m_smallIcon));
-}
-
-void WindowBridge::WatchForExposure(QObject* watched, QEvent* event)
-{
-    QWindow* window = m_widget ? m_widget->windowHandle() : nullptr;
-    if (!window) return;
-    if (watched == m_widget && event->type() == QEvent::Show) window->installEventFilter(this);
-    // After the window's own handling of its exposure, which paints it.
-    if (watched == window && event->type() == QEvent::Expose) {
-        QTimer::singleShot(0, this, [this] {
-            if (m_iconWaits) ShowIcon();
-        });
-    }
+    m_iconWaits = !m_widget->isVisible();
+    if (!m_iconWaits)
+        m_widget->setWindowIcon(qt_bridge::QtIcon(m_bigIcon ? m_bigIcon : m_smallIcon));
 }
 
 void WindowBridge::PaintInto(QPainter& painter)
@@ -414,7 +393,7 @@ bool WindowBridge::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (m_iconWaits) WatchForExposure(watched, event);
+    if (m_iconWaits && watched == m_widget && event->type() == QEvent::Show) ShowIcon();
     if (!m_owner) return false;
     if (watched == client()) return Dispatch(watched, event);
     // Around a client area of its own, the window's widget is only the edge; of its events,

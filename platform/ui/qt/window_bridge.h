@@ -93,7 +93,6 @@ protected:
 private:
     bool Dispatch(QObject* receiver, QEvent* event);
     void ShowIcon();
-    void WatchForExposure(QObject* watched, QEvent* event);
 
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_client;
@@ -106,7 +105,7 @@ private:
     UINT m_classStyle;
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
-    bool m_iconWaits = false;  // the icon is given to Qt once the window is on the screen
+    bool m_iconWaits = false;  // the icon is given to Qt when the window is shown
     std::unique_ptr<CMenu> m_systemMenu;
     std::function<void()> m_invalidated;
     QPainter* m_paintPainter = nullptr;
