@@ -56,14 +56,25 @@ struct Round {
     double laterPeak = -1;
 };
 
-// Each figure of a round in a child process of its own, the document opened afresh each time.
-Round MeasureRound(const std::string& path)
+void Open(CWriterDoc& document, const std::string& path)
 {
-    const auto opened = [&path](CWriterDoc& document) {
-        if (!document.OnOpenDocument(path.c_str())) {
-            std::fprintf(stderr, "first_key_bench: the document did not open\n");
-            std::exit(1);
-        }
+    if (!document.OnOpenDocument(path.c_str())) {
+        std::fprintf(stderr, "first_key_bench: the document did not open\n");
+        std::exit(1);
+    }
+}
+
+// Each figure of a round in a child process of its own, the document opened afresh each time.
+// Once the large document is open, a key is typed into a small one opened from warmPath: reading
+// the large text pushed the code that a key runs out of the processor's caches, and the first
+// key's time is to be what the large text costs it, not what bringing that code back costs.
+Round MeasureRound(const std::string& path, const std::string& warmPath)
+{
+    const auto opened = [&](CWriterDoc& document) {
+        Open(document, path);
+        CWriterDoc warm;
+        Open(warm, warmPath);
+        TypedKey(warm);
     };
     Round round;
     round.firstMs = InChildProcess([&] {
@@ -107,19 +118,21 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const long megabytes = argc > 1 ? std::max(1L, std::atol(argv[1])) : 500;
+    const long megabytes = argc > 1 ? std::max(1L, std::atol(argv[1])) : 1000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const scratch::ScratchFolder folder("first key bench");
     const std::string path = folder / "notes";
-    {
+    const std::string warmPath = folder / "warm";
+    for (const auto& [file, bytes] : {std::pair{path, std::size_t(megabytes) * 1'000'000},
+                                      std::pair{warmPath, std::size_t(1000)}}) {
         CWriterDoc saved;
-        saved.m_strText = CString(std::string(std::size_t(megabytes) * 1'000'000, 'w'));
-        if (!saved.OnSaveDocument(path.c_str())) return 1;
+        saved.m_strText = CString(std::string(bytes, 'w'));
+        if (!saved.OnSaveDocument(file.c_str())) return 1;
     }
 
     std::vector<double> firstMs, firstPeak, laterMs, laterPeak;
     for (int i = 0; i < rounds; ++i) {
-        const Round round = MeasureRound(path);
+        const Round round = MeasureRound(path, warmPath);
         firstMs.push_back(round.firstMs);
         firstPeak.push_back(round.firstPeak);
         laterMs.push_back(round.laterMs);
@@ -127,9 +140,9 @@ int main(int argc, char** argv)
     }
     std::printf("A key typed into a Writer document of %ld MB just opened (%d rounds, medians)\n",
                 megabytes, rounds);
-    std::printf("%-28s %12.4f ms  peak memory growth %8.1f MiB\n", "first key", Median(firstMs),
+    std::printf("%-28s %12.6f ms  peak memory growth %8.1f MiB\n", "first key", Median(firstMs),
                 Median(firstPeak) / kMiB);
-    std::printf("%-28s %12.4f ms  peak memory growth %8.1f MiB (all %d)\n", "each later key",
+    std::printf("%-28s %12.6f ms  peak memory growth %8.1f MiB (all %d)\n", "each later key",
                 Median(laterMs), Median(laterPeak) / kMiB, kLaterKeys);
     std::printf("%-28s %12.1f x\n", "first key / later key", Median(firstMs) / Median(laterMs));
     return 0;
