@@ -87,6 +87,12 @@ int main(int argc, char** argv)
         }
         std::printf("%-34s %8.3f x   (%d rounds, medians)\n", "ratio",
                     Median(program.times) / Median(bare.times), rounds);
+        // The two ran in the same round: their ratio there is free of what changed on the
+        // machine between rounds.
+        std::vector<double> ratios;
+        for (int round = 0; round < rounds; ++round)
+            ratios.push_back(program.times[std::size_t(round)] / bare.times[std::size_t(round)]);
+        PrintRatios("ratio within each round", ratios);
     }
     return 0;
 }

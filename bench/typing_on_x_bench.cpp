@@ -44,6 +44,7 @@ struct Contender {
     std::string name;
     std::vector<std::string> command;
     std::vector<double> times;
+    std::vector<double> roundMedians;  // of each round's keys
 };
 
 void Round(ScreenWatch& watch, Contender& contender)
@@ -52,6 +53,7 @@ void Round(ScreenWatch& watch, Contender& contender)
     const pid_t child = Start(contender.command);
     const Settled window = watch.UntilSettled(Clock::now(), kSettle);
     watch.PointInto(window.window);
+    std::vector<double> times;
     for (int key = 0; key < kWarmKeys + kTimedKeys; ++key) {
         const Clock::time_point pressed = watch.Type(XK_a);
         const Settled drawn = watch.UntilSettled(pressed, kQuiet, false);
@@ -59,16 +61,18 @@ void Round(ScreenWatch& watch, Contender& contender)
             Stop(child);
             Fail(("nothing drawn for a key in " + contender.name).c_str());
         }
-        if (key >= kWarmKeys) contender.times.push_back(drawn.lastChange);
+        if (key >= kWarmKeys) times.push_back(drawn.lastChange);
     }
     Stop(child);
+    contender.times.insert(contender.times.end(), times.begin(), times.end());
+    contender.roundMedians.push_back(Median(times));
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
     const scratch::ScratchFolder folder("typing bench");
     const VirtualServer server;
@@ -80,9 +84,10 @@ int main(int argc, char** argv)
         const fs::path document = folder / ("text" + std::to_string(length));
         WriteDocument(document, length);
         contenders.push_back(
-            {"writer " + std::to_string(length), {(bin / "writer").string(), document}, {}});
+            {"writer " + std::to_string(length), {(bin / "writer").string(), document}, {}, {}});
         contenders.push_back({"visible line " + std::to_string(length),
                               {(bin / "visible_line_window").string(), std::to_string(length)},
+                              {},
                               {}});
     }
     for (int round = 0; round < rounds; ++round) {
@@ -95,10 +100,18 @@ int main(int argc, char** argv)
         "brings (%d keys in each of %d rounds)\n",
         kTimedKeys, rounds);
     for (std::size_t i = 0; i < contenders.size(); i += 2) {
-        PrintTimes(contenders[i].name.c_str(), contenders[i].times);
-        PrintTimes(contenders[i + 1].name.c_str(), contenders[i + 1].times);
+        const Contender& writer = contenders[i];
+        const Contender& peer = contenders[i + 1];
+        PrintTimes(writer.name.c_str(), writer.times);
+        PrintTimes(peer.name.c_str(), peer.times);
         std::printf("%-34s %8.3f x   (medians)\n", "ratio",
-                    Median(contenders[i].times) / Median(contenders[i + 1].times));
+                    Median(writer.times) / Median(peer.times));
+        // Writer and its peer ran next to each other in each round: the ratio within a round
+        // is free of what changed on the machine between rounds.
+        std::vector<double> ratios;
+        for (std::size_t round = 0; round < writer.roundMedians.size(); ++round)
+            ratios.push_back(writer.roundMedians[round] / peer.roundMedians[round]);
+        PrintRatios("ratio within each round", ratios);
     }
     return 0;
 }

@@ -18,9 +18,9 @@
 // Xlib's names come after every other header.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 
 namespace x_screen {
 
@@ -231,15 +231,25 @@ inline double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The median and the spread (the quartiles) of a contender's times, as one line.
-inline void PrintTimes(const char* name, std::vector<double> times)
+// The value that share of values lies below (0.25: the lower quartile).
+inline double Quantile(std::vector<double> values, double share)
 {
-    std::sort(times.begin(), times.end());
-    const auto at = [&](double share) {
-        return times[std::size_t(share * double(times.size() - 1))];
-    };
-    std::printf("%-34s %8.2f ms  (quartiles %.2f to %.2f)\n", name, Median(times), at(0.25),
-                at(0.75));
+    std::sort(values.begin(), values.end());
+    return values[std::size_t(share * double(values.size() - 1))];
+}
+
+// The median and the spread (the quartiles) of a contender's times, as one line.
+inline void PrintTimes(const char* name, const std::vector<double>& times)
+{
+    std::printf("%-34s %8.2f ms  (quartiles %.2f to %.2f)\n", name, Median(times),
+                Quantile(times, 0.25), Quantile(times, 0.75));
+}
+
+// The median and the quartiles of ratios, one of each round, as one line.
+inline void PrintRatios(const char* name, const std::vector<double>& ratios)
+{
+    std::printf("%-34s %8.3f x   (quartiles %.3f to %.3f, %zu rounds)\n", name, Median(ratios),
+                Quantile(ratios, 0.25), Quantile(ratios, 0.75), ratios.size());
 }
 
 }  // namespace x_screen
