@@ -7,8 +7,8 @@
 
 namespace testing_support {
 
-// From its making until it goes, calls look once, with the top-level window of the first
-// widget painted whose window look wants (look answers whether it took it).
+// While it lives, gives look the top-level window of each widget painted, until look answers
+// that this window is the one it wanted; look is not called after that.
 class FirstPaintWatch : public QObject {
 public:
     explicit FirstPaintWatch(std::function<bool(QWidget& window)> look);
