@@ -43,19 +43,19 @@ FrameWidget::FrameWidget(QWidget* owner) : QMainWindow(owner), m_clientArea(new 
     setFocusPolicy(Qt::ClickFocus);
     // The idle time of the program: the event loop has nothing left to do and is about to wait.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     this, [this] {
-                         if (CFrameWnd* frame = FrameOf(this))
-                             RunGuardedWhenIdle([frame] { return frame->OnIdleUpdateCmdUI(); });
-                     });
+                     this, [this] { UpdateBars(); });
 }
 
 void FrameWidget::setVisible(bool visible)
 {
-    if (visible && isHidden()) {
-        if (CFrameWnd* frame = FrameOf(this))
-            RunGuardedWhenIdle([frame] { return frame->OnIdleUpdateCmdUI(); });
-    }
+    if (visible && isHidden()) UpdateBars();
     QMainWindow::setVisible(visible);
+}
+
+void FrameWidget::UpdateBars()
+{
+    if (CFrameWnd* frame = FrameOf(this))
+        RunGuardedWhenIdle([frame] { return frame->OnIdleUpdateCmdUI(); });
 }
 
 void FrameWidget::SetClientEdge(bool sunken)

@@ -41,6 +41,9 @@ protected:
     void focusOutEvent(QFocusEvent*) override {}
 
 private:
+    // The frame's idle update of its bars, with its failures told as an idle step's are.
+    void UpdateBars();
+
     QFrame* m_clientArea;
 };
 
